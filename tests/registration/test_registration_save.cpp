@@ -2,6 +2,8 @@
 // leaving no row and no counter moved, two workstations saving at once, the ER fee's price and slip, the
 // guards that stop before anything is written, and what follows the commit.
 #include <QApplication>
+#include <QTest>
+#include <functional>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include "patients/lookups/frmPatientIndex.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "platform/server/EmbeddedServer.h"
+#include "registration/data/CodeLookup.h"
 #include "registration/data/RegistrationSave.h"
 #include "registration/dialogs/frmRegConfirm.h"
 #include "registration/window/RegistrationCommands.h"
@@ -176,6 +179,46 @@ TEST_F(RegistrationSaveTest, ANewPatientIsWrittenIntoEveryTableAndTheDataSheetSh
     EXPECT_EQ(sheet.caption, "ER DATA SHEET");
     EXPECT_EQ(sheet.outcome, reports::Opening::Outcome::ShownModal);
     EXPECT_FALSE(w.isVisible()) << "the window closes after a save";
+}
+
+// A code typed over the one its look-up found, and saved without Enter, stands beside nothing: the save
+// refuses, naming the box, before the clerk signs, and nothing is written. The doctor whose licence has
+// expired (refused at Enter) typed over a looked-up one is refused so too.
+TEST_F(RegistrationSaveTest, ACodeTypedOverALookedUpOneIsRefusedNamingItsBox)
+{
+    SetSwitch("ERCheckExpiredPRC", "1");
+    registration::SetPrcExpiredCheck([](const QString& code) { return code == QLatin1String("D009"); });
+    const struct {
+        const char* caption;
+        std::function<QLineEdit&(frmRegister&)> box;
+        const char* typed;
+    } rows[] = {
+        {"Doctor 1", [](frmRegister& w) -> QLineEdit& { return *w.txtDoctor[0]; }, "D1OO"},
+        {"Doctor 1", [](frmRegister& w) -> QLineEdit& { return *w.txtDoctor[0]; }, "D009"},
+        {"Service 1", [](frmRegister& w) -> QLineEdit& { return *w.txtService[0]; }, "SU"},
+        {"Chief Complaint 1", [](frmRegister& w) -> QLineEdit& { return *w.txtChiefID[0]; }, "CC99"},
+        {"Religion", [](frmRegister& w) -> QLineEdit& { return *w.txtReligion; }, "INC"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.caption) + " " + row.typed);
+        frmRegister& w = NewPatient();
+        w.show();
+        QLineEdit& box = row.box(w);
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QLatin1String(row.typed));
+        const qsizetype before = Ui().Boxes().size();
+        const qsizetype modals = Ui().ModalsRun().size();
+        AnswerOk();
+        w.cmdSave_Click();
+        ASSERT_EQ(Ui().Boxes().size(), before + 1);
+        EXPECT_EQ(Ui().Boxes().last().text,
+                  QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.").arg(row.caption));
+        EXPECT_EQ(Ui().ModalsRun().size(), modals) << "nobody was asked to sign";
+        EXPECT_EQ(CountRows("PATIENT_DATA..tbOutPatient"), 0);
+        EXPECT_EQ(w.focusWidget(), &box);
+        w.hide();
+    }
 }
 
 // The person's further row (religion, PhilHealth numbers): a hospital that makes none for a new person.

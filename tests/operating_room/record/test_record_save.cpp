@@ -1,6 +1,7 @@
 // The operation record's save: what the hospital's procedure and the column updates receive, a first and a
 // second save, the validation and the right, and the save all or nothing.
 #include <QApplication>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -155,6 +156,40 @@ TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
     EXPECT_EQ(row.Text(QStringLiteral("Prophylaxis")), QStringLiteral("NONE GIVEN"));
     EXPECT_EQ(row.Text(QStringLiteral("SurgeonID2")), surgeon);
     EXPECT_EQ(row.Text(QStringLiteral("USERID")), QStringLiteral("SUPV"));
+}
+
+// A doctor's or nurse's code typed over the one looked up ("D1OO", nobody's) loses the name the look-up
+// showed: the save refuses, naming the box, and nothing is written; erased, the box saves without it.
+TEST_F(RecordSaveTest, ACodeTypedOverALookedUpOneIsRefusedNamingItsBox)
+{
+    const struct {
+        const char* caption;
+        QLineEdit* frmChart::*single;
+        int index;  // of the array, when the box is one
+    } rows[] = {
+        {"Surgeon", nullptr, 0},
+        {"Surgeons' 1st Asst.", nullptr, 1},
+        {"Anesthesiologist", &frmChart::txtAnesthesiologist, -1},
+        {"S. Nurse 1", nullptr, -2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        frmChart& chart = Filled();
+        chart.show();
+        QLineEdit& box = row.single ? *(chart.*row.single) : row.index >= 0 ? *chart.txtSurgeon[std::size_t(row.index)] : *chart.txtSNurse[0];
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("D1OO"));
+        const int boxes = int(Ui().Boxes().size());
+        Ui().Answer(ui::Button::Ok);
+        EXPECT_FALSE(chart.SaveOperationChart());
+        ASSERT_EQ(int(Ui().Boxes().size()), boxes + 1);
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.")
+                                         .arg(QLatin1String(row.caption)));
+        EXPECT_EQ(chart.focusWidget(), &box);
+        EXPECT_EQ(Operations(), 0);
+        chart.hide();
+    }
 }
 
 // Where the category follows the RVS points (its box disabled) and a category is required, a new operation
