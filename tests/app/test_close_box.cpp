@@ -44,6 +44,18 @@ void PressCloseBox(QWidget& window)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What is asked while the close runs, each question answered No.
+QStringList AskedOnNo(const std::function<void()>& close)
+{
+    ui::Script nurse([](const QString&) {});
+    nurse.Answer(ui::Button::No);
+    close();
+    QStringList asked;
+    for (const ui::BoxRecord& box : nurse.Boxes())
+        asked << box.text;
+    return asked;
+}
+
 class CloseBoxTest : public wiring_test::DemoVisitWindowsTest {
 protected:
     void LookAt(const QString& command, QWidget& window) override
@@ -62,14 +74,7 @@ protected:
         looked_ << name;
         const QString expected = kCloseQuestions.value(name);
         const QPointer<QWidget> shown = &window;
-        QStringList asked;
-        {
-            ui::Script nurse([](const QString&) {});
-            nurse.Answer(ui::Button::No);
-            PressCloseBox(window);
-            for (const ui::BoxRecord& box : nurse.Boxes())
-                asked << box.text;
-        }
+        const QStringList asked = AskedOnNo([&] { PressCloseBox(window); });
         const bool open = shown && shown->isVisible();
         const QString where = command + QStringLiteral(" / ") + name + QStringLiteral(": ");
         if (expected.isEmpty()) {
@@ -165,27 +170,15 @@ protected:
         const QString typed = HeldText(*box);
         // What the window's own close box asks with that typed: the question the program's close must ask.
         const QPointer<QWidget> shown = &window;
-        QStringList ownQuestion;
-        {
-            ui::Script nurse([](const QString&) {});
-            nurse.Answer(ui::Button::No);
-            PressTheCloseBox(window);
-            for (const ui::BoxRecord& asked : nurse.Boxes())
-                ownQuestion << asked.text;
-        }
+        const QStringList ownQuestion = AskedOnNo([&] { PressTheCloseBox(window); });
         if (!shown || !shown->isVisible() || ownQuestion.isEmpty())
             return;  // typing there is no work the window keeps (a search box): nothing to ask at the program's close
         looked_ << name;
-        QStringList asked;
-        {
-            ui::Script nurse([](const QString&) {});
-            nurse.Answer(ui::Button::No);
+        const QStringList asked = AskedOnNo([this] {
             QCloseEvent close;
             QApplication::sendEvent(Window().windowHandle(), &close);
             QApplication::processEvents();
-            for (const ui::BoxRecord& box : nurse.Boxes())
-                asked << box.text;
-        }
+        });
         if (!Window().isVisible() || !session::App().session.CurrentUser) {
             faults_ << where + QStringLiteral("the program ended, asked [%1]").arg(asked.join(u'|'));
             return;

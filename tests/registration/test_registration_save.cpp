@@ -2,7 +2,7 @@
 // leaving no row and no counter moved, two workstations saving at once, the ER fee's price and slip, the
 // guards that stop before anything is written, and what follows the commit.
 #include <QApplication>
-#include <QTest>
+#include "tests/support/Keys.h"
 #include <functional>
 #include <QCheckBox>
 #include <QDir>
@@ -206,7 +206,7 @@ TEST_F(RegistrationSaveTest, ACodeTypedOverALookedUpOneIsRefusedNamingItsBox)
         QLineEdit& box = row.box(w);
         box.setFocus();
         box.selectAll();
-        QTest::keyClicks(&box, QLatin1String(row.typed));
+        Type(box, QLatin1String(row.typed));
         const qsizetype before = Ui().Boxes().size();
         const qsizetype modals = Ui().ModalsRun().size();
         AnswerOk();

@@ -123,6 +123,13 @@ TEST_F(CodeFollowsNameTest, AChiefComplaintIsLookedUpAndLabelledFromOneCatalogue
     InsertRow("BUILD_FILE..tbCoChiefComplaint", {{"ChiefComplaintID", "CC03"}, {"ChiefComplaint", "VOMITING"}});
     InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "CC09"}, {"OtherSectionID", "AA"}, {"OtherRevenue", "DIZZINESS"}});
     const QString idNum = AddCodedVisit();
+    const auto saveSigned = [this](frmUpdateERRecord& w) {
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdSave_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("ER record successfully updated."));
+    };
     {
         frmUpdateERRecord& w = Open(idNum);
         w.ChooseERClass(0);
@@ -133,22 +140,14 @@ TEST_F(CodeFollowsNameTest, AChiefComplaintIsLookedUpAndLabelledFromOneCatalogue
         TypeOver(*w.txtChiefID[1], QStringLiteral("CC03"));
         Press(*w.txtChiefID[1], Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_EQ(w.lblChiefID[1]->text().trimmed(), QStringLiteral("VOMITING"));
-        ScriptValidation(true);
-        Ui().Answer(ui::Button::Ok);
-        w.cmdSave_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(BoxTexts().last(), QStringLiteral("ER record successfully updated."));
+        saveSigned(w);
     }
     EXPECT_EQ(StoredValue({"PATIENT_DATA..tbOutPatientHistory", "ChiefComplaintID2", ""}, idNum), QStringLiteral("CC03"));
     frmUpdateERRecord& again = Open(idNum);
     EXPECT_EQ(again.lblChiefID[1]->text().trimmed(), QStringLiteral("VOMITING"));
     again.ChooseERClass(0);
     again.txtFindings->setPlainText(QStringLiteral("SAVED AGAIN"));
-    ScriptValidation(true);
-    Ui().Answer(ui::Button::Ok);
-    again.cmdSave_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(BoxTexts().last(), QStringLiteral("ER record successfully updated."));
+    saveSigned(again);
     EXPECT_EQ(StoredValue({"PATIENT_DATA..tbOutPatientHistory", "Findings", ""}, idNum), QStringLiteral("SAVED AGAIN"));
 }
 

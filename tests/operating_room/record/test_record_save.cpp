@@ -1,7 +1,7 @@
 // The operation record's save: what the hospital's procedure and the column updates receive, a first and a
 // second save, the validation and the right, and the save all or nothing.
 #include <QApplication>
-#include <QTest>
+#include "tests/support/Keys.h"
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -179,7 +179,7 @@ TEST_F(RecordSaveTest, ACodeTypedOverALookedUpOneIsRefusedNamingItsBox)
         QLineEdit& box = row.single ? *(chart.*row.single) : row.index >= 0 ? *chart.txtSurgeon[std::size_t(row.index)] : *chart.txtSNurse[0];
         box.setFocus();
         box.selectAll();
-        QTest::keyClicks(&box, QStringLiteral("D1OO"));
+        Type(box, QStringLiteral("D1OO"));
         const int boxes = int(Ui().Boxes().size());
         Ui().Answer(ui::Button::Ok);
         EXPECT_FALSE(chart.SaveOperationChart());
