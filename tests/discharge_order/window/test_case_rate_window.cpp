@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/settings/clsParameters.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/shared/access/SignInCheck.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
@@ -262,12 +263,14 @@ TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
     Doctor(*W().flxCaseRate1Dr, 0, "D002", "SANTIAGO, MARIA", "4,500");
     W().txtRemarks->setPlainText("REMARKS");
     session::App().dialogs.ValidatedEmployeeCode = TestUser();  // an earlier validation never counts
-    ScriptValidation(false);
+    ScriptValidationAs(TestUser(), QStringLiteral("WRONG CODE"));
+    Ui().Answer(ui::Button::Ok);
     Ui().Answer(ui::Button::Yes);
     ScriptValidation(true);
     ExpectNotices();
     W().Command1_Click(0);
-    EXPECT_EQ(Shown(), QStringList({"You have entered invalid user information.\nAre you sure you want to save discharge order information?",
+    EXPECT_EQ(Shown(), QStringList({modGlobals::UnauthorizedUserMessage(),
+                                    "You have entered invalid user information.\nAre you sure you want to save discharge order information?",
                                     "Discharge order information successfully updated. \n\nPlease click "
                                     "'Send Final Discharge Order to Billing' when ready."}));
     EXPECT_NE(W().result(), int(QDialog::Accepted));
