@@ -75,7 +75,9 @@ frmRequestingDoctor::frmRequestingDoctor()
         txtRequestingDoctor[i]->installEventFilter(this);
     }
     requests::FilterRequestKeys(*this, {txtRequestingDoctor[0], txtRequestingDoctor[1]});
-    ui::PairCodeWithName(*this, QStringLiteral("Requesting Doctor"), *txtRequestingDoctor[1], *txtRequestingDoctor[0]);
+    // A code typed over a looked-up one empties that doctor's name, so OK asks for the look-up; the name
+    // typed beside code "0" (a doctor the catalogue lacks) is the request's own and leaves the code.
+    ui::ClearCodeWhenNameEdited(txtRequestingDoctor[1], txtRequestingDoctor[0]);
 }
 
 frmRequestingDoctor& frmRequestingDoctor::Instance()

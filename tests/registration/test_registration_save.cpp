@@ -232,6 +232,7 @@ public:
             PassedToHospital::Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?"), {args.first()});
         return result;
     }
+    QString Describe() const override { return QStringLiteral("a hospital that makes no further row of a person"); }
 };
 
 // A new patient's religion (a required box) is stored in the person's further row, which the hospital
@@ -541,9 +542,10 @@ const FaultCase kFaults[] = {
     // read goes missing.
     {"PATIENT_DATA..tbMaster", "Writing the patient's master record", false, false, "Occupation"},
     {"PATIENT_DATA..tbERMaster", "Writing the ER master record"},
-    // The visit's procedure fails after its first row, the other master data's after the person's update.
+    // The visit's procedure fails after its first row, and at the person's further row it makes for a new
+    // person; the other master data's would fail after the person's update.
     {"PATIENT_DATA..tbOutPatientHistory", "Writing the ER master record"},
-    {"PATIENT_DATA..tbMaster2", "Writing the patient's other information"},
+    {"PATIENT_DATA..tbMaster2", "Writing the ER master record"},
     {"PATIENT_DATA..tbInformant", "Writing the informant"},
     {"PATIENT_DATA..tbMasterDependent", "Writing the dependents"},
     {"BILLING..tbBillOPDailyOut", "Posting the ER fee"},

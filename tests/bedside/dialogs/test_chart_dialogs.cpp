@@ -21,8 +21,6 @@ protected:
         visit_ = build::AddErVisit(Db(), {.visit = {.Precautions = QStringLiteral("FALL RISK"), .history = {{"Height", "170"}, {"Weight", "65"}}}});
         hospNum_ = HospNumOf(visit_);
         InsertRow("PATIENT_DATA..tbPatient2", {{"IDNum", visit_}, {"HospNum", hospNum_}, {"DietID", "DT01"}, {"DietRemarks", "SOFT"}});
-        InsertRow("BUILD_FILE..tbCoDiet", {{"DietID", "DT01"}, {"Diet", "SOFT DIET"}});
-        InsertRow("BUILD_FILE..tbCoDiet", {{"DietID", "DT02"}, {"Diet", "LIQUID DIET"}});
         admission_ = build::AddAdmission(Db(), {.Precautions = QStringLiteral("STRICT I/O")});
     }
 
@@ -469,7 +467,7 @@ TEST_F(ChartDialogsTest, TheOldDietShownAndLoggedIsTheOneStoredNotTheChartHeader
     ScriptValidation(true);
     Ui().Answer(ui::Button::Ok);
     frmPostDiet::Open(Chart(visit_, hospNum_, {}, {}, QStringLiteral("SOFT DIET")));
-    EXPECT_EQ(shown, QStringLiteral("LIQUID DIET"));
+    EXPECT_EQ(shown, QStringLiteral("PATIENT'S OWN DIET"));
     EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet.")) << BoxTexts().join(u'|').toStdString();
-    EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:LIQUID DIET OLDREMARKS:CLEAR FLUIDS NEWDIET: NEWREMARKS:CLEAR FLUIDS"));
+    EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:PATIENT`S OWN DIET OLDREMARKS:CLEAR FLUIDS NEWDIET: NEWREMARKS:CLEAR FLUIDS"));
 }

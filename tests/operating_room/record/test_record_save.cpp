@@ -200,6 +200,7 @@ TEST_F(RecordSaveTest, WithTheCategoryFromThePointsANewOperationIsSavedWithTheCa
     session::Switches().LoadParameters();
     SetStationSettings({{"ORCategoryAuto", 1}});
     InsertRow(QStringLiteral("MEDICARE..tbMedRVS"), {{"node_key", "44950"}, {"description", "APPENDECTOMY"}, {"Unit", "120"}});
+    operating_room::Links().PHICRVSSearch = [](const QString&) { return operating_room::PHICRVSChoice{}; };
     frmChart& chart = Filled();
     chart.show();
     QApplication::processEvents();
