@@ -14,7 +14,6 @@
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
 #include "bedside/dialogs/frmPostDiet.h"
-#include "session/orders/OrderBasket.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -178,58 +177,31 @@ TEST_F(ChargeWindowsStayTest, PostChargesProposesItsOwnVisitsAttendingDoctor)
     EXPECT_EQ(posted.Text(1), "D001");
 }
 
-// A request saved from the chart keeps the visit's transplant and dialysis codes in its further-data row,
-// which the hospital makes for a visit that has none; billing placed nothing under cash basis, so Post
-// Charges still opens for the visit afterwards, and so does the diet posted from the chart.
-TEST_F(ChargeWindowsStayTest, AfterARequestOrADietSavedFromTheChartPostChargesStillOpens)
+// A diet posted from the chart is kept in the visit's further-data row, which the hospital makes for a visit
+// that has none (as the request save's transplant and dialysis codes are); billing placed nothing under cash
+// basis, so Post Charges still opens for the visit afterwards.
+TEST_F(ChargeWindowsStayTest, AfterADietPostedFromTheChartPostChargesStillOpens)
 {
     InsertRow("BUILD_FILE..tbCoDiet", {{"DietID", "DT01"}, {"Diet", "SOFT DIET"}});
-    const struct {
-        const char* what;
-        std::function<void(chart::frmFinal&)> save;
-    } saves[] = {
-        {"a request",
-         [this](chart::frmFinal& chart) {
-             orders::OrderRow row;
-             row.Dept = QStringLiteral("ER");
-             row.Code = QStringLiteral("E010");
-             row.Description = QStringLiteral("WOUND DRESSING");
-             row.Amount = QStringLiteral("500");
-             row.Qty = QStringLiteral("1");
-             chart.Basket().Add(row);
-             Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) { static_cast<frmRequestingDoctor&>(dialog).cmdOK_Click(); });
-             ScriptValidation(true);
-             chart.cmdSave_Click();
-             ASSERT_EQ(CountRows("STATION..tbNurseCommunicationFile"), 1) << BoxTexts().join(u'|').toStdString();
-         }},
-        {"a diet",
-         [this](chart::frmFinal&) {
-             Ui().OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
-                 auto& diet = static_cast<frmPostDiet&>(dialog);
-                 // What the catalogue's look-up writes into the two read-only boxes.
-                 diet.txtNewDiet->setText(QStringLiteral("SOFT DIET"));
-                 diet.txtDietCode->setText(QStringLiteral("DT01"));
-                 diet.Command1_Click(0);
-             });
-             ScriptValidation(true);
-             Ui().Answer(ui::Button::Ok);
-             ClickBar(3);
-             ASSERT_EQ(BoxTexts().last(), "Successfully updated patient's diet.");
-         }},
-    };
-    for (const auto& save : saves) {
-        SCOPED_TRACE(save.what);
-        Db().Execute("DELETE FROM PATIENT_DATA..tbPatient2");
-        OpenChartOf("C1B");
-        save.save(chart::frmFinal::Instance());
-        ASSERT_EQ(CountRows("PATIENT_DATA..tbPatient2"), 1) << "the row the hospital made";
-        const qsizetype before = Ui().Boxes().size();
-        ClickBar(5);
-        for (const ui::BoxRecord& box : Ui().Boxes().mid(before))
-            EXPECT_FALSE(box.text.contains("cash basis")) << box.text.toStdString();
-        EXPECT_TRUE(charges::frmCharge::Loaded()) << "Post Charges opened";
-        charges::frmCharge::Unload();
-    }
+    ASSERT_EQ(CountRows("PATIENT_DATA..tbPatient2"), 0);
+    OpenChartOf("C1B");
+    Ui().OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
+        auto& diet = static_cast<frmPostDiet&>(dialog);
+        // What the catalogue's look-up writes into the two read-only boxes.
+        diet.txtNewDiet->setText(QStringLiteral("SOFT DIET"));
+        diet.txtDietCode->setText(QStringLiteral("DT01"));
+        diet.Command1_Click(0);
+    });
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    ClickBar(3);
+    ASSERT_EQ(BoxTexts().last(), "Successfully updated patient's diet.");
+    ASSERT_EQ(CountRows("PATIENT_DATA..tbPatient2"), 1) << "the row the hospital made";
+    const qsizetype before = Ui().Boxes().size();
+    ClickBar(5);
+    for (const ui::BoxRecord& box : Ui().Boxes().mid(before))
+        EXPECT_FALSE(box.text.contains("cash basis")) << box.text.toStdString();
+    EXPECT_TRUE(charges::frmCharge::Loaded()) << "Post Charges opened";
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ TEST(CodeNamePairs, EveryWindowThatLooksACodeUpPairsItWithItsName)
         {"operating_room/frmStaff", "the staff picker itself"},
         {"operating_room/record/OperationRecordChecks", "the operation record's checks, which the window's pairs precede"},
         {"registration/data/CodeLookup", "the registration's look-up itself"},
+        {"bedside/doctors/frmDoctors", "its own rule: any change of a code empties its name, and the save looks such a code up first"},
         {"registration/rules/ValidationRules", "the registration's checks, which the window's pairs precede"},
     };
     const auto windowOf = [](const QString& relative) {
