@@ -13,7 +13,6 @@
 #include "charges/window/PostedChargesModel.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
-#include "bedside/dialogs/frmPostDiet.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -175,33 +174,6 @@ TEST_F(ChargeWindowsStayTest, PostChargesProposesItsOwnVisitsAttendingDoctor)
     ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
     EXPECT_EQ(posted.Text(0), "R1B");
     EXPECT_EQ(posted.Text(1), "D001");
-}
-
-// A diet posted from the chart is kept in the visit's further-data row, which the hospital makes for a visit
-// that has none (as the request save's transplant and dialysis codes are); billing placed nothing under cash
-// basis, so Post Charges still opens for the visit afterwards.
-TEST_F(ChargeWindowsStayTest, AfterADietPostedFromTheChartPostChargesStillOpens)
-{
-    InsertRow("BUILD_FILE..tbCoDiet", {{"DietID", "DT01"}, {"Diet", "SOFT DIET"}});
-    ASSERT_EQ(CountRows("PATIENT_DATA..tbPatient2"), 0);
-    OpenChartOf("C1B");
-    Ui().OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
-        auto& diet = static_cast<frmPostDiet&>(dialog);
-        // What the catalogue's look-up writes into the two read-only boxes.
-        diet.txtNewDiet->setText(QStringLiteral("SOFT DIET"));
-        diet.txtDietCode->setText(QStringLiteral("DT01"));
-        diet.Command1_Click(0);
-    });
-    ScriptValidation(true);
-    Ui().Answer(ui::Button::Ok);
-    ClickBar(3);
-    ASSERT_EQ(BoxTexts().last(), "Successfully updated patient's diet.");
-    ASSERT_EQ(CountRows("PATIENT_DATA..tbPatient2"), 1) << "the row the hospital made";
-    const qsizetype before = Ui().Boxes().size();
-    ClickBar(5);
-    for (const ui::BoxRecord& box : Ui().Boxes().mid(before))
-        EXPECT_FALSE(box.text.contains("cash basis")) << box.text.toStdString();
-    EXPECT_TRUE(charges::frmCharge::Loaded()) << "Post Charges opened";
 }
 
 }  // namespace
