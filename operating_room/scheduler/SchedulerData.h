@@ -35,8 +35,5 @@ struct BookingRow {
 };
 // The bookings of the day; the day goes as "MM/dd/yyyy " with its trailing blank, as the server takes it.
 QList<BookingRow> ReadDaySchedule(db::Connection& conn, const QDate& day);
-// The station's requests for that day that still wait for the operating room (its request list's "Pending"
-// ones with an hour), each as an hour's booking without a room.
-QList<BookingRow> WaitingRequests(db::Connection& conn, const QString& station, const QDate& day);
 
 }  // namespace operating_room::scheduler

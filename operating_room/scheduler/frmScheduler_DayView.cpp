@@ -14,13 +14,6 @@
 
 namespace operating_room {
 
-namespace {
-
-// The column of the requests still waiting for the operating room: none has a room before it is booked.
-const QString kWaitingColumn = QStringLiteral("Requested");
-
-}  // namespace
-
 void frmScheduler::LoadORRoomsAndDaySettings()
 {
     // A failed read leaves the view as the steps before it left it.
@@ -29,7 +22,6 @@ void frmScheduler::LoadORRoomsAndDaySettings()
         Schedule1->ClearRooms();
         for (const QString& room : rooms)
             Schedule1->AddRoom(room);
-        Schedule1->AddRoom(kWaitingColumn);
         if (const std::optional<scheduler::DaySettings> settings = scheduler::ReadDaySettings(session::Db())) {
             Schedule1->SetStartTime(settings->startTime);
             Schedule1->SetDayLength(settings->dayLength);
@@ -45,14 +37,6 @@ void frmScheduler::LoadDaySchedule()
         for (const scheduler::BookingRow& booking : scheduler::ReadDaySchedule(session::Db(), MonthView1->selectedDate()))
             Schedule1->AddBooking(QString(), MonthView1->selectedDate(), booking.roomName, booking.startTime, booking.length,
                                   booking.description, booking.categoryName, 0);
-        // The grid holds the operating room's bookings, which a request joins only once the operating room
-        // books it: the station's requests of the day still waiting are drawn in a column of their own, so
-        // that what a nurse asked for is seen beside the day. A request on call or for an emergency has no
-        // hour to be drawn at; it is in the station's request list.
-        for (const scheduler::BookingRow& request :
-             scheduler::WaitingRequests(session::Db(), session::App().session.StationCode, MonthView1->selectedDate()))
-            Schedule1->AddBooking(QString(), MonthView1->selectedDate(), kWaitingColumn, request.startTime, request.length,
-                                  request.description, request.categoryName, 0);
     });
 }
 

@@ -533,7 +533,7 @@ TEST_F(SchedulerTest, TheDayViewShowsTheRoomsSettingsAndTheDaysBookings)
 
     frmScheduler& form = Opened();
     ui::DayView& view = *form.Schedule1;
-    EXPECT_EQ(view.Rooms(), (QStringList{"OR 1", "MINOR OR", "OR 2", "Requested"}));
+    EXPECT_EQ(view.Rooms(), (QStringList{"OR 1", "MINOR OR", "OR 2"}));
     EXPECT_EQ(view.ScheduleIncrement(), 6);
     ASSERT_EQ(view.Bookings().size(), 2);
     EXPECT_EQ(view.Bookings()[0].category, QStringLiteral("Major"));
@@ -563,7 +563,7 @@ TEST_F(SchedulerTest, TheDayViewShowsTheRoomsSettingsAndTheDaysBookings)
         form.LoadORRoomsAndDaySettings();
     }
     EXPECT_TRUE(BoxTexts().back().startsWith(FailingStatements::Text()));
-    EXPECT_EQ(view.Rooms().size(), 4);
+    EXPECT_EQ(view.Rooms().size(), 3);
 }
 
 // The start the entry proposes is the next whole hour, which the save takes as it stands (the current hour
@@ -597,43 +597,6 @@ TEST_F(SchedulerTest, TheProposedStartIsTheNextWholeHourAndIsSavedAsProposed)
         EXPECT_EQ(LastRequest().Text("ScheduleDate"), QLatin1String(c.stored));
         session::FormInstance<frmScheduler>::Unload();
     }
-}
-
-// A request the station saved waits for the operating room, which books it into a room: until then the day
-// view draws it at its hour in the column of the requests, with its details; a revoked one, a request of
-// another day and one on call are not drawn.
-TEST_F(SchedulerTest, ARequestSavedForAnHourOfTheDayIsDrawnOnTheDayViewUntilBooked)
-{
-    AddBooking(QStringLiteral("OR 1"), QStringLiteral("2026-12-14 08:00:00"), 120, QStringLiteral("CHOLECYSTECTOMY"), 1);
-    const auto save = [this](frmScheduler& form, const QDate& day, const QString& start) {
-        form.txtOperation[0]->setText(QStringLiteral("O003"));
-        form.txtOperation[1]->setText(QStringLiteral("APPENDECTOMY"));
-        form.txtSurgeon[0]->setText(surgeon);
-        form.txtSurgeon[1]->setText(QStringLiteral("GARCIA, MARIA"));
-        form.dtpSchedule->setDate(day);
-        form.cboStartTime->setEditText(start);
-        ScriptValidation(true);
-        Ui().Answer(ui::Button::Ok);
-        form.cmdSaveSchedule_Click(0);
-        ASSERT_EQ(Ui().Boxes().back().text, QStringLiteral("Request for schedule of operation saved."));
-    };
-    frmScheduler& form = Opened();
-    save(form, FixedNow().date(), QStringLiteral("3:00:00 PM"));
-    save(form, FixedNow().date(), QStringLiteral("On Call PM"));
-    save(form, FixedNow().date().addDays(1), QStringLiteral("11:00:00 AM"));
-    save(form, FixedNow().date(), QStringLiteral("4:00:00 PM"));
-    Db().Execute(QStringLiteral("UPDATE SCHEDULE..tbORScheduleRequest SET Status = 'Revoked' WHERE ScheduleDate LIKE '%4:00:00 PM'"));
-    form.MonthView1->setSelectedDate(FixedNow().date().addDays(1));
-    form.MonthView1->setSelectedDate(FixedNow().date());
-    form.LoadDaySchedule();
-    ui::DayView& view = *form.Schedule1;
-    QStringList drawn;
-    for (const ui::DayBooking& booking : view.Bookings())
-        drawn << booking.room + QLatin1Char('@') + booking.start.toString(QStringLiteral("HH:mm"));
-    EXPECT_EQ(drawn, (QStringList{"OR 1@08:00", "Requested@15:00"}));
-    view.ChooseBooking(1);
-    EXPECT_TRUE(form.txtDetails->toPlainText().startsWith(QStringLiteral("APPENDECTOMY - SANTOS, JUAN REYES (Dr. GARCIA, MARIA)")))
-        << form.txtDetails->toPlainText().toStdString();
 }
 
 }  // namespace
