@@ -104,6 +104,14 @@ void RegistrationWindowSave::Type(int n)
         {w.txtTemperature, "37.5"}, {w.txtPulse, "80"},          {w.txtRespiratory, "18"}};
     for (const auto& [box, text] : entries)
         box->setText(QString::fromLatin1(text));
+    // What the look-ups of those codes show beside them.
+    w.lblCivil->setText(QStringLiteral("SINGLE"));
+    w.lblNationality->setText(QStringLiteral("FILIPINO"));
+    w.lblReligion->setText(QStringLiteral("ROMAN CATHOLIC"));
+    w.lblTown->setText(QStringLiteral("MANILA, METRO MANILA"));
+    w.lblServiceDesc[0]->setText(QStringLiteral("INTERNAL MEDICINE"));
+    w.txtDoctor[5]->setText(QStringLiteral("CRUZ, JUAN"));
+    w.lblChiefID[0]->setText(QStringLiteral(" FEVER"));
     w.txtChief->setPlainText(QStringLiteral("ABDOMINAL PAIN"));
     w.optHowADM[3]->setChecked(true);
     w.optBrought[3]->setChecked(true);

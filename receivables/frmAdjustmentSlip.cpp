@@ -15,6 +15,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/reports/Reports.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace receivables {
 
@@ -47,6 +48,7 @@ frmAdjustmentSlip::frmAdjustmentSlip()
     root->addWidget(fraRemarks, 1);
     root->addLayout(buttons);
     resize(480, 260);
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Adjustment Slip Printing?"));
 }
 
 frmAdjustmentSlip& frmAdjustmentSlip::Instance() { return frmAdjustmentSlipForm::Get(); }

@@ -195,6 +195,8 @@ public:
     void tmrPrecautions_Timer();
     void tmrBlinkPrecautions_Timer();
     void tabSSTab1_Click(int previousTab);
+    // The questions the chart asks before it goes (its unsent requests, then "Do you want to exit?"): true on Yes.
+    bool AgreesToLeave();
     // True when the chart was left (Yes to "Do you want to exit?").
     bool cmdExit_Click();
     void cmdNextPatient_Click(int index);

@@ -16,6 +16,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace nursing::profile {
 
@@ -122,6 +123,8 @@ data::ProfileSave ProfilePage::TypedProfile(const QString& signerCode)
 void ProfilePage::cmdSaveprofile_Click()
 {
     if (unread_.Refuses())
+        return;
+    if (!ui::CodesLookedUp(*this))
         return;
     // A box the server cannot keep is named before anyone is asked to sign.
     bool fits = false;

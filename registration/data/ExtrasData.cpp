@@ -109,9 +109,10 @@ QSet<int> MissingGuardedColumns(const QList<ExtraColumn>& columns)
 
 }  // namespace
 
-void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
-                      const QString& idNum)
+QStringList WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
+                             const QString& idNum)
 {
+    QStringList notStored;
     const QSet<int> missing = MissingGuardedColumns(columns);
     QStringList tables;
     for (const ExtraColumn& column : columns) {
@@ -121,6 +122,7 @@ void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& val
     for (const QString& table : tables) {
         QStringList assignments;
         db::Params bound;
+        QStringList typed;  // the boxes of this table that hold something to store
         ExtraKey key = ExtraKey::Person;
         for (int i = 0; i < columns.size(); ++i) {
             if (columns[i].table != table || missing.contains(i))
@@ -128,14 +130,18 @@ void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& val
             assignments.append(columns[i].column + QStringLiteral(" = ?"));
             bound.append(values.value(i));
             key = columns[i].key;
+            if (!db::Recordset::ToText(values.value(i)).trimmed().isEmpty() && !typed.contains(columns[i].box))
+                typed.append(columns[i].box);
         }
         if (assignments.isEmpty())
             continue;  // every column of it is one the table lacks
         bound.append(key == ExtraKey::Person ? hospNum : idNum);
-        session::Db().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                  .arg(table, assignments.join(QStringLiteral(", ")), KeyColumn(key)),
-                              bound);
+        if (session::Db().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                      .arg(table, assignments.join(QStringLiteral(", ")), KeyColumn(key)),
+                                  bound) == 0)
+            notStored += typed;
     }
+    return notStored;
 }
 
 std::optional<QString> PhilHealthNumber(const QString& hospNum)

@@ -73,6 +73,8 @@ public:
     // is not hidden), and its caption.
     bool ControlShown(const QString& name) const;
     QString ControlCaption(const QString& name) const;
+    // The caption the form shows beside a box, by the box's name.
+    QString BoxCaption(const QString& box) const;
     // Every apostrophe in the window's text boxes (the controls named "txt...") becomes a backquote, as the
     // shared ReplaceQuotesInTextBoxes does for any window; the boxes are found among the names the window
     // has taken rather than by a search of its hundreds of controls.
@@ -129,6 +131,8 @@ public:
     // The parts of the person's record whose read failed when the patient was found or the registration
     // loaded: the save leaves their stored rows as they are and says so. The clearing routine empties it.
     session::UnreadParts Unread;
+    // The boxes of the last save whose typed value found no row of the hospital's to hold it, by name.
+    QStringList NotStored;
     static const QString kRegistrationPart;
     static const QString kDependentsPart;
     static const QString kOtherMasterInfoPart;
@@ -431,6 +435,7 @@ private:
 
     // Design (frmRegister_Design*.cpp).
     void BuildWindow();
+    void PairCodesWithNames();
     QWidget* BuildHeader();
     QWidget* BuildPersonalTab();
     QWidget* BuildConsultationTab();

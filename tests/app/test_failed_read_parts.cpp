@@ -197,6 +197,10 @@ public:
                                           {w.txtBP[1], "80"},       {w.txtTemperature, "37"}, {w.txtPulse, "80"},
                                           {w.txtRespiratory, "18"}, {w.txtAdmissionType[0], "ER"}})
             box->setText(QString::fromLatin1(text));
+        // What the look-ups of those codes show beside them.
+        w.lblServiceDesc[0]->setText(QStringLiteral("INTERNAL MEDICINE"));
+        w.txtDoctor[5]->setText(QStringLiteral("DOCTOR, D001"));
+        w.lblChiefID[0]->setText(QStringLiteral(" FEVER"));
         w.optBrought[0]->setChecked(true);
         w.optHowADM[0]->setChecked(true);
         w.optClass[0]->setChecked(true);
@@ -771,7 +775,7 @@ const FailedRead kFailedReads[] = {
      .watched = "SELECT Height, Weight FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
      .refuses = true},
     {.name = "PostNewDiet",
-     .failingRead = "Select DietID,DietRemarks from",
+     .failingRead = "SELECT P.DietID, P.DietRemarks",
      .part = "Old Diet",
      .load = [](FailedReadTest&) { FailedReadTest::ClickBar(3); },
      .act =

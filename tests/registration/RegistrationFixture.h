@@ -142,6 +142,14 @@ protected:
             {w.txtWorkingDiagnosis, "FEVER, UNDETERMINED"}};
         for (const auto& [box, text] : entries)
             box->setText(QString::fromLatin1(text));
+        // What the look-ups of those codes show beside them.
+        w.lblCivil->setText(QStringLiteral("SINGLE"));
+        w.lblNationality->setText(QStringLiteral("FILIPINO"));
+        w.lblReligion->setText(QStringLiteral("ROMAN CATHOLIC"));
+        w.lblTown->setText(QStringLiteral("CEBU CITY, CEBU"));
+        w.lblServiceDesc[0]->setText(QStringLiteral("INTERNAL MEDICINE"));
+        w.txtDoctor[5]->setText(QStringLiteral("DOCTOR, D001"));
+        w.lblChiefID[0]->setText(QStringLiteral(" FEVER"));
         w.optBrought[0]->setChecked(true);
         w.optHowADM[0]->setChecked(true);
         w.optAccountType[1]->setChecked(true);

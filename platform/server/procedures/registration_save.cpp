@@ -104,6 +104,12 @@ void UpdateMaster(db::ProcContext& ctx)
            db::KeptValues(ctx.conn, erMaster,
                       {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("ERNum"), text(2)},
                        {QStringLiteral("PatientClassification"), text(19)}}));
+
+    // The person's further row (religion, PhilHealth numbers), which the hospital's registration makes with
+    // the person: a person registered here for the first time has none yet.
+    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (HospNum) SELECT M.HospNum FROM PATIENT_DATA..tbMaster M "
+                                    "WHERE M.HospNum = ? AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster2 X WHERE X.HospNum = M.HospNum)"),
+                     {hospNum});
 }
 
 // (IdNum, name, address, relation, contact): the informant of the visit.

@@ -451,3 +451,23 @@ TEST_F(ChartDialogsTest, ADietWhoseStoredRemarksHoldACarriageReturnIsSavedAgainA
     EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 2);
     EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT\r\nLOW SALT NEWDIET: NEWREMARKS:SOFT\nLOW SALT"));
 }
+
+// The old diet the window shows and the station log records is the diet stored when the window opened, not
+// the chart's header, which shows what was stored when the chart read it: another workstation's diet posted
+// since is the old one.
+TEST_F(ChartDialogsTest, TheOldDietShownAndLoggedIsTheOneStoredNotTheChartHeaders)
+{
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'DT02', DietRemarks = 'CLEAR FLUIDS' WHERE IDNum = ?"), {visit_});
+    QString shown;
+    Ui().OnModal(QStringLiteral("frmPostDiet"), [&](QDialog& dialog) {
+        auto& diet = static_cast<frmPostDiet&>(dialog);
+        shown = diet.txtOldDiet->text();
+        diet.Command1_Click(0);
+    });
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    frmPostDiet::Open(Chart(visit_, hospNum_, {}, {}, QStringLiteral("SOFT DIET")));
+    EXPECT_EQ(shown, QStringLiteral("PATIENT'S OWN DIET"));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet.")) << BoxTexts().join(u'|').toStdString();
+    EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:PATIENT`S OWN DIET OLDREMARKS:CLEAR FLUIDS NEWDIET: NEWREMARKS:CLEAR FLUIDS"));
+}
