@@ -86,24 +86,14 @@ std::optional<QStringList> ReadExtraTexts(const QList<ExtraColumn>& columns, con
 
 namespace {
 
-// The guarded columns (by their place in columns) that their tables lack, all asked in one read. Inside the
-// save's transaction, which holds the write turn, no other workstation changes the tables before the updates.
+// The guarded columns (by their place in columns) that their tables lack, each asked of the catalogue once
+// per connection.
 QSet<int> MissingGuardedColumns(const QList<ExtraColumn>& columns)
 {
-    QList<std::pair<QString, QString>> asked;
-    QList<int> guarded;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (!columns[i].guarded)
-            continue;
-        asked.append({columns[i].table, columns[i].column});
-        guarded.append(i);
-    }
-    const QList<QVariant> lengths = db::ColumnLengths(session::Db(), asked);
     QSet<int> missing;
-    for (int k = 0; k < guarded.size(); ++k) {
-        if (lengths.at(k).isNull())
-            missing.insert(guarded[k]);
-    }
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].guarded && !db::ServerHasColumn(session::Db(), columns[i].table, columns[i].column))
+            missing.insert(i);
     return missing;
 }
 

@@ -494,8 +494,9 @@ private:
     // The save (frmRegister_Save.cpp): the guards up to the user's access code, the master record's
     // properties, the registration as the statements take it, and what follows the commit.
     bool PassSaveGuards();
-    // The free-text boxes of the visit's history with the columns they are saved in.
-    QList<modGlobals::SavedBox> HistoryTextBoxes() const;
+    // Every box whose text the save writes, with the column it is kept in (frmRegister_SavedBoxes.cpp).
+    QList<modGlobals::SavedBox> SavedTextBoxes() const;
+    static QString ExtraCaption(const QString& box);
     void SetMasterProperties(PersonFinder::PersonRecord& master) const;
     registration::RegistrationRecord CollectRegistration();
     void FinishSavedRegistration(const registration::RegistrationRecord& record);
