@@ -101,7 +101,7 @@ itemgrid::Entry frmRequest::QuantityEntered()
     // The amount holds quantity x unit price; the unit price is what the amount makes of the old quantity.
     const double oldQuantity = modGlobals::checks::LeadingNumber(grid.TextMatrix(row, kReqQty));
     const double unitPrice = modGlobals::checks::LeadingNumber(grid.TextMatrix(row, kReqAmount)) / (oldQuantity > 0 ? oldQuantity : 1);
-    grid.SetTextMatrix(row, kReqQty, txtEntry->text());
+    grid.SetTextMatrix(row, kReqQty, modGlobals::checks::PlainNumberText(quantity));
     grid.SetTextMatrix(row, kReqAmount, modGlobals::checks::PlainNumberText(quantity * unitPrice));
     return itemgrid::Entry::MoveOn;
 }
