@@ -37,7 +37,7 @@ void Append(QList<modGlobals::SavedBox>& boxes, std::initializer_list<BoxColumn>
 
 }  // namespace
 
-QList<modGlobals::SavedBox> frmRegister::SavedTextBoxes() const
+QList<modGlobals::SavedBox> frmRegister::SavedTextBoxes(bool everyBox) const
 {
     const session::clsParameters& switches = session::Switches();
     QList<modGlobals::SavedBox> boxes = {
@@ -71,7 +71,7 @@ QList<modGlobals::SavedBox> frmRegister::SavedTextBoxes() const
     // The visit's own row.
     Append(boxes, {{txtLOANum, "LOA Number", kOutPatient, "LOANum"}, {txtReferred, "Referred By", kOutPatient, "ReferredBy"}});
     // The other information, written only while what is stored of it was read.
-    if (!Unread.IsUnread(kOtherMasterInfoPart))
+    if (everyBox || !Unread.IsUnread(kOtherMasterInfoPart))
         Append(boxes, {{txtMobile, "Mobile No.", kMaster, "CellNum"},
                        {txtEmail, "Email", kMaster, "Email"},
                        {txtPosition, "Position", kMaster, "Position"},
@@ -84,16 +84,16 @@ QList<modGlobals::SavedBox> frmRegister::SavedTextBoxes() const
                        {txtSpouseEmail, "Spouse: Email", kMaster, "SpouseEmail"},
                        {txtHMOInsurance, "Name of Health Insurance", kMaster, "Insurance"},
                        {txtHousehold, "No. of Household", kMaster, "Household"}});
-    if (!fraInformant->isHidden())
+    if (everyBox || !fraInformant->isHidden())
         Append(boxes, {{txtInformantName, "Informant: Name", kInformant, "InformantName"},
                        {txtInformantAddress, "Informant: Address", kInformant, "InformantAddress"},
                        {txtInformantRelation, "Informant: Rel. to Px", kInformant, "InformantRelationship"},
                        {txtInformantContact, "Informant: Tel. No.", kInformant, "InformantTelNumber"}});
-    if (switches.ShowApprovalNo())
+    if (everyBox || switches.ShowApprovalNo())
         Append(boxes, {{txtApprovalNo, "Approval No.", kOutPatient, "HMOApprovalNum"}});
     const QString& site = session::App().site.SiteCode;
-    if (registration::SavesSitePanel(site, session::SiteSettings().Seafarer, switches.ERShowTabIndex4()) &&
-        !Unread.IsUnread(kOtherMasterInfoPart))
+    if (everyBox || (registration::SavesSitePanel(site, session::SiteSettings().Seafarer, switches.ERShowTabIndex4()) &&
+                     !Unread.IsUnread(kOtherMasterInfoPart)))
         Append(boxes, {{txtTrauma[0], "NOI", kHistory, "NOI"},
                        {txtTrauma[1], "TOI", kHistory, "TOI"},
                        {txtTrauma[2], "POI", kHistory, "POI"},
@@ -109,18 +109,20 @@ QList<modGlobals::SavedBox> frmRegister::SavedTextBoxes() const
     for (const registration::data::ExtraColumn& column : registration::data::kMasterAndVisitExtras)
         if (column.box != QLatin1String("txtReligion") && column.box != QLatin1String("txtMembership"))
             extras.append(column);
-    if (switches.EREnableBroughtByInfo())
+    if (everyBox || switches.EREnableBroughtByInfo())
         extras += registration::data::kBroughtBy;
     extras += registration::data::kOxygenAndWaist;
-    if (ControlShown(QStringLiteral("frAdmDiagnosis")))
+    if (everyBox || ControlShown(QStringLiteral("frAdmDiagnosis")))
         extras += registration::data::kAdmittingDiagnosis;
-    if (switches.WorkingDiagnosis())
+    if (everyBox || switches.WorkingDiagnosis())
         extras += registration::data::kWorkingDiagnosis;
     for (const registration::data::ExtraColumn& column : extras)
         if (const auto* box = qobject_cast<const QLineEdit*>(Control(column.box)))
             boxes.append({ExtraCaption(column.box), column.table, column.column, box->text()});
-    if (ControlShown(QStringLiteral("tabRegistration(4)")) && !Unread.IsUnread(kOtherMasterInfoPart))
+    if (everyBox || (ControlShown(QStringLiteral("tabRegistration(4)")) && !Unread.IsUnread(kOtherMasterInfoPart)))
         Append(boxes, {{txtPWDCard, "PWD card no.", kMaster, "PWDID"}});
+    if (everyBox)
+        boxes.append({QStringLiteral("Dependent"), QStringLiteral("PATIENT_DATA..tbMasterDependent"), QStringLiteral("DependentName"), QString()});
     for (int row = 1; row < mshflexDependents->rowCount(); ++row)
         if (const QTableWidgetItem* name = mshflexDependents->item(row, 1))
             boxes.append({QStringLiteral("Dependent"), QStringLiteral("PATIENT_DATA..tbMasterDependent"), QStringLiteral("DependentName"),

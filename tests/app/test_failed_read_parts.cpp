@@ -102,6 +102,7 @@ public:
     using RegistrationTest::GrantRights;
     using RegistrationTest::ScriptValidation;
     using RegistrationTest::FixedNow;
+    using RegistrationTest::Reports;
 
     void SetUp() override
     {
@@ -929,7 +930,7 @@ const FailedRead kFailedReads[] = {
      .part = "Patient Header",
      .load =
          [](FailedReadTest& t) {
-             t.OpenChart(QStringLiteral("|11"));
+             t.OpenChartWithItsBar();
              chart::frmFinal::Instance().tabSSTab1->setCurrentIndex(chart::kTabVitalSigns);
          },
      .act =

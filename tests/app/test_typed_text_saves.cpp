@@ -48,6 +48,7 @@
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
 #include "tests/registration/RegistrationFixture.h"
+#include "tests/requests/RequestingDoctorScript.h"
 #include "tests/requests/hemodialysis/HemodialysisNotice.h"
 
 namespace {
@@ -136,6 +137,17 @@ protected:
         }
     }
 
+    // A line typed on the grid's first line as the nurse types it, each column's text and Enter after it.
+    static void TypeLine(itemgrid::ItemEntryGrid& grid, std::initializer_list<std::pair<int, const char*>> cells)
+    {
+        for (const auto& [column, text] : cells) {
+            grid.SetCurrentCell(1, column);
+            grid.mshflexEntry_EnterCell();
+            grid.txtEntry->setText(QString::fromLatin1(text));
+            Press(*grid.txtEntry, Qt::Key_Return);
+        }
+    }
+
     // What the saves write, table by table.
     QList<int> Written()
     {
@@ -156,6 +168,19 @@ protected:
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(BriefHistory, '') <> ''").Int(0);
         counts << CountRows("PATIENT_DATA..tbMaster");
         return counts;
+    }
+
+    // A new patient registered from the toolbar, every box the registration asks for filled in, one box
+    // typed as given; answers what that box holds after the save.
+    QString SaveNewPatientWith(QLineEdit* frmRegister::*box, const QString& text)
+    {
+        session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Register"));
+        frmRegister& registration = frmRegister::Instance();
+        FillCompleteRegistration(registration);
+        (registration.*box)->setText(text);
+        Ui().Answer(ui::Button::Ok);
+        registration.cmdSave_Click();
+        return (registration.*box)->text();
     }
 
     // The OR tag opened from the untagged visit's row in the Patient List, its remarks typed and saved, with
@@ -466,25 +491,9 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              return kept;
          }},
         {"the registration from the toolbar: the occupation", "Occupation", "PATIENT_DATA..tbMaster", "Occupation",
-         [this](const QString& text) {
-             session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Register"));
-             frmRegister& registration = frmRegister::Instance();
-             FillCompleteRegistration(registration);
-             registration.txtOccupation->setText(text);
-             Ui().Answer(ui::Button::Ok);
-             registration.cmdSave_Click();
-             return registration.txtOccupation->text();
-         }},
+         [this](const QString& text) { return SaveNewPatientWith(&frmRegister::txtOccupation, text); }},
         {"the registration from the toolbar: the father's address", "Father: Address", "PATIENT_DATA..tbMaster", "FatherAddress",
-         [this](const QString& text) {
-             session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Register"));
-             frmRegister& registration = frmRegister::Instance();
-             FillCompleteRegistration(registration);
-             registration.txtFatherAddress->setText(text);
-             Ui().Answer(ui::Button::Ok);
-             registration.cmdSave_Click();
-             return registration.txtFatherAddress->text();
-         }},
+         [this](const QString& text) { return SaveNewPatientWith(&frmRegister::txtFatherAddress, text); }},
     };
     const QString damaged = QStringLiteral("7") + QChar(0xD83D);
     const QList<int> before = Written();
@@ -550,6 +559,63 @@ TEST_F(TypedTextSavesTest, ANationalTextColumnHoldsItsCharactersNotItsBytes)
         CloseWindows();
     }
     EXPECT_EQ(Db().Open("SELECT Remarks FROM PATIENT_DATA..tbERForOR").Text(0).size(), 500);
+}
+
+}  // namespace
+
+namespace {
+
+// The approval number is asked in an input box once the slip's signer has signed: a number the visit's
+// column or its log line cannot keep is named and asked again, what was typed proposed for the correction,
+// and the number given then is the one saved. Before, the server's own words came back and the number was
+// lost.
+TEST_F(TypedTextSavesTest, AnApprovalNumberTheServerCannotKeepIsNamedAndAskedAgain)
+{
+    namespace post = itemgrid::postcharges;
+    SetSwitch("ShowApprovalNo", "1");
+    const int limit = Db().Open("SELECT COL_LENGTH('PATIENT_DATA..tbOutPatient', 'HMOApprovalNum')").Int(0);
+    ASSERT_GT(limit, 0);
+    const QString damaged = QStringLiteral("AP-7") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString typed, said;
+    } cases[] = {
+        {"one character too many", QString(limit + 1, u'7'),
+         QStringLiteral("Approval Number: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the approval number"), damaged}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The visit as before the first save: no approval number, no line of the service posted today.
+        Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET HMOApprovalNum = NULL WHERE IDNum = 'R1B'");
+        Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
+        OpenReyesChart();
+        ClickBar(5);
+        charges::frmCharge& window = charges::frmCharge::Instance();
+        TypeLine(*window.entry, {{post::Department, "ER"}, {post::ItemCode, "E010"}, {post::Quantity, "1"}});
+        Ui().Answer(ui::Button::Yes);  // the charges are true and correct
+        ScriptValidation(true);
+        ScriptRequestingDoctor(Ui(), QStringLiteral("VILLAREAL, ANTONIO"));
+        QStringList proposed;
+        const auto answer = [&](const QString& number) {
+            Ui().OnModal(QStringLiteral("InputBox"), [&proposed, number](QDialog& box) {
+                auto* text = box.findChild<QLineEdit*>(QStringLiteral("txtInput"));
+                proposed << text->text();
+                text->setText(number);
+                box.accept();
+            });
+        };
+        answer(c.typed);
+        Ui().Answer(ui::Button::Ok);  // the refusal
+        answer(QStringLiteral("AP-7"));
+        const int boxes = int(BoxTexts().size());
+        window.Command1_Click(0);
+        EXPECT_TRUE(BoxTexts().mid(boxes).contains(c.said)) << BoxTexts().mid(boxes).join(u'|').toStdString();
+        EXPECT_EQ(proposed, (QStringList{QString(), c.typed}));
+        EXPECT_EQ(Db().Open("SELECT HMOApprovalNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = 'R1B'").Text(0), "AP-7");
+        EXPECT_EQ(Ui().PendingModals(), QStringList());
+        CloseWindows();
+    }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSaved
     w.txtHeight[0]->setText(QStringLiteral("66"));
     Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
-    EXPECT_TRUE(BoxTexts().last().endsWith(QStringLiteral("Please notify your IT department.")));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height or Weight cannot be zero(0)."));  // an empty box counts as none
     EXPECT_EQ(HeightWeight(), QStringList({"170", "65"}));
 
     w.txtHeight[1]->setText(QStringLiteral(" 171.5"));

@@ -178,11 +178,11 @@ TEST_F(PendingReturnsTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoke
 }
 
 // The revocation's reason has no record but its log line: on a server whose log column is longer than this
-// hospital's, or of no limit, a reason longer than 1,000 characters is kept whole, never cut without a word.
+// hospital's (in bytes or in characters), a reason longer than 1,000 characters is kept whole, never cut without a word.
 TEST_F(PendingReturnsTest, OnAServerWithALongerLogColumnTheReasonIsKeptWhole)
 {
     const QString line = QStringLiteral("REVOKED POST RETURN REQUEST:C0001T:10001:CM000005:");
-    for (const char* declared : {"VARCHAR(2000)", "VARCHAR(MAX)"}) {
+    for (const char* declared : {"VARCHAR(2000)", "NVARCHAR(1300)"}) {
         SCOPED_TRACE(declared);
         build::RedeclareColumn(Db(), QStringLiteral("STATION..tbStationLogs"), QStringLiteral("Remarks"), QLatin1String(declared));
         Db().Execute("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = '' WHERE ItemID = '10001'");
@@ -193,7 +193,8 @@ TEST_F(PendingReturnsTest, OnAServerWithALongerLogColumnTheReasonIsKeptWhole)
         ScriptValidationWithReason(reason);
         Ui().Answer(ui::Button::Ok);
         w.cmdRevoke_Click();
-        EXPECT_EQ(StatusOf("10001"), "R");
+        EXPECT_EQ(StatusOf("10001"), "R") << BoxTexts().join(u'|').toStdString();
+        ASSERT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 1);
         EXPECT_EQ(StationLog().Text("Remarks").toStdString(), (line + reason).toStdString());
         frmPendingReturnedItems::Unload();
     }
