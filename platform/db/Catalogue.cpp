@@ -161,6 +161,23 @@ QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, Q
     return lengths;
 }
 
+QList<bool> ColumnsHeldNow(Connection& conn, const QList<std::pair<QString, QString>>& columns)
+{
+    QList<bool> held;
+    if (columns.isEmpty())
+        return held;
+    QStringList asked;
+    Params bound;
+    for (const auto& [table, column] : columns) {
+        asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
+        bound << table << column;
+    }
+    const Recordset rs = conn.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
+    for (int k = 0; k < columns.size(); ++k)
+        held.append(!rs.Value(k).isNull());
+    return held;
+}
+
 bool IsCatalogueQuestion(const QString& statement)
 {
     return statement == kTableQuestion || statement == kColumnQuestion;

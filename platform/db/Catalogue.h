@@ -31,6 +31,10 @@ bool ServerHasColumns(Connection& conn, const QString& table, const QStringList&
 // one read and afresh each time, unlike the answers above: a save holds its texts to the lengths as they stand.
 QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, QString>>& columns);
 
+// Whether the server holds each (table, column) now, all asked in one read and afresh, whatever the column's
+// kind (COL_LENGTH is NULL only where there is no such column).
+QList<bool> ColumnsHeldNow(Connection& conn, const QList<std::pair<QString, QString>>& columns);
+
 // Whether the statement is one of the questions those two ask of the catalogue.
 bool IsCatalogueQuestion(const QString& statement);
 

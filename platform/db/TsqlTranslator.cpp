@@ -196,13 +196,13 @@ Tokens MergeQualifiedNames(const Tokens& in)
                 Fail(QStringLiteral("Database '%1' does not exist.").arg(t.text));
             QString sub;
             if (IsWord(in[i + 4], "columns"))
-                // The file keeps each database's tables as "DB..table"; a text's declared length is its
-                // characters, whatever the bytes the server's COL_LENGTH gives for it.
+                // The file keeps each database's tables and views as "DB..table"; a text's declared length is
+                // its characters, whatever the bytes the server's COL_LENGTH gives for it.
                 sub = QStringLiteral("(SELECT '%1' AS TABLE_CATALOG, 'dbo' AS TABLE_SCHEMA, "
                                      "substr(m.name, %2) COLLATE TSQL AS TABLE_NAME, p.name COLLATE TSQL AS COLUMN_NAME, "
                                      "p.cid + 1 AS ORDINAL_POSITION, tsql_character_length(p.type) AS CHARACTER_MAXIMUM_LENGTH "
                                      "FROM sqlite_master m JOIN pragma_table_info(m.name) p "
-                                     "WHERE m.type = 'table' AND substr(m.name, 1, %3) = '%1..')")
+                                     "WHERE m.type IN ('table', 'view') AND substr(m.name, 1, %3) = '%1..')")
                           .arg(database)
                           .arg(database.size() + 3)
                           .arg(database.size() + 2);

@@ -4,6 +4,7 @@
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
+#include "registration/data/PatientTables.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 
@@ -11,11 +12,11 @@ namespace registration::data {
 
 namespace {
 
-const QString kMaster = QStringLiteral("PATIENT_DATA..tbMaster");
-const QString kMaster2 = QStringLiteral("PATIENT_DATA..tbMaster2");
-const QString kOutPatient = QStringLiteral("PATIENT_DATA..tbOutPatient");
-const QString kHistory = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
-const QString kErMaster = QStringLiteral("PATIENT_DATA..tbERMaster");
+const QString& kMaster = kMasterTable;
+const QString& kMaster2 = kMaster2Table;
+const QString& kOutPatient = kOutPatientTable;
+const QString& kHistory = kHistoryTable;
+const QString& kErMaster = kErMasterTable;
 
 QString KeyColumn(ExtraKey key)
 {
@@ -86,14 +87,23 @@ std::optional<QStringList> ReadExtraTexts(const QList<ExtraColumn>& columns, con
 
 namespace {
 
-// The guarded columns (by their place in columns) that their tables lack, each asked of the catalogue once
-// per connection.
+// The guarded columns (by their place in columns) that their tables lack, all asked in one read. Inside the
+// save's transaction, which holds the write turn, no other workstation changes the tables before the updates.
 QSet<int> MissingGuardedColumns(const QList<ExtraColumn>& columns)
 {
+    QList<std::pair<QString, QString>> asked;
+    QList<int> guarded;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!columns[i].guarded)
+            continue;
+        asked.append({columns[i].table, columns[i].column});
+        guarded.append(i);
+    }
+    const QList<bool> held = db::ColumnsHeldNow(session::Db(), asked);
     QSet<int> missing;
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].guarded && !db::ServerHasColumn(session::Db(), columns[i].table, columns[i].column))
-            missing.insert(i);
+    for (int k = 0; k < guarded.size(); ++k)
+        if (!held.at(k))
+            missing.insert(guarded[k]);
     return missing;
 }
 

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "registration/data/ExtrasData.h"
+#include "registration/data/PatientTables.h"
 #include "registration/rules/SitePanelRule.h"
 #include "registration/window/frmRegister.h"
 #include "session/core/ProgramState.h"
@@ -16,10 +17,14 @@
 
 namespace {
 
-const QString kMaster = QStringLiteral("PATIENT_DATA..tbMaster");
-const QString kOutPatient = QStringLiteral("PATIENT_DATA..tbOutPatient");
-const QString kHistory = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
-const QString kErMaster = QStringLiteral("PATIENT_DATA..tbERMaster");
+using registration::data::kErMasterTable;
+using registration::data::kHistoryTable;
+using registration::data::kMasterTable;
+using registration::data::kOutPatientTable;
+const QString& kMaster = kMasterTable;
+const QString& kOutPatient = kOutPatientTable;
+const QString& kHistory = kHistoryTable;
+const QString& kErMaster = kErMasterTable;
 const QString kInformant = QStringLiteral("PATIENT_DATA..tbInformant");
 
 struct BoxColumn {
