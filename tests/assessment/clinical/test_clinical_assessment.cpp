@@ -241,7 +241,7 @@ TEST_F(ClinicalAssessment, TheChecksThatStopASaveWriteNothing)
              SetSwitch("ClinAssessRequireDx", "0");
          },
          [this] { Ui().Answer(ui::Button::Ok); },
-         "A damaged character (as text pasted from elsewhere can bring) in the remarks of line 2 (COMPLETE BLOOD COUNT) cannot "
+         "A damaged character (as text pasted from elsewhere can bring) in the remarks of line 2 (complete blood count) cannot "
          "be saved. Nothing was saved; please type it again."},
     };
     OpenClinical();
@@ -258,7 +258,7 @@ TEST_F(ClinicalAssessment, TheChecksThatStopASaveWriteNothing)
         if (c.lastBox.isEmpty())
             EXPECT_EQ(Ui().Boxes().size(), boxes);
         else
-            EXPECT_EQ(BoxTexts().last(), c.lastBox);
+            EXPECT_EQ(BoxTexts().last().toStdString(), c.lastBox.toStdString());
         EXPECT_EQ(SaveTables(), before);
     }
     EXPECT_TRUE(Reports().Openings().isEmpty());
