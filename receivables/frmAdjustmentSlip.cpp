@@ -65,7 +65,8 @@ void frmAdjustmentSlip::Show(const QString& PXName, const QString& IDNo)
 void frmAdjustmentSlip::Form_Load()
 {
     setWindowTitle(QStringLiteral("Adjustment Slip Printing - ") + PXName);
-    modGlobals::Trap([this] { LoadAdjustmentRemarks(); });
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Remarks"), [this] { LoadAdjustmentRemarks(); });
 }
 
 void frmAdjustmentSlip::LoadAdjustmentRemarks()
@@ -76,6 +77,9 @@ void frmAdjustmentSlip::LoadAdjustmentRemarks()
 
 void frmAdjustmentSlip::cmdSavePrint_Click()
 {
+    // The remarks stored are written over whole: what the box shows after a failed read is not them.
+    if (unread_.Refuses())
+        return;
     if (!modGlobals::SavedBoxesFit(AdjustmentRemarksBoxes(txtRemarks->toPlainText())))
         return;
     const session::Signer signer = frmTransaction_UserValidation::Ask();

@@ -152,6 +152,13 @@ session::PatientHeader frmFinal::PatientHeaderValues() const
             txtAdiet->text(),   txtDiagnosis->text(), stay_};
 }
 
+std::optional<session::PatientHeader> frmFinal::HeaderToPrint() const
+{
+    if (headerUnread_.RefusesToPrint())
+        return std::nullopt;
+    return PatientHeaderValues();
+}
+
 bool frmFinal::ViewOnly() const
 {
     return inPatientMode_ && session::Switches().InpatientViewOnly();

@@ -122,7 +122,8 @@ data::ProfileSave ProfilePage::TypedProfile(const QString& signerCode)
 
 void ProfilePage::cmdSaveprofile_Click()
 {
-    if (unread_.Refuses())
+    // The admitting diagnosis and the complaints shown come from the chart's header: unread, they are empty.
+    if (unread_.Refuses() || chart_.HeaderRefusesSave())
         return;
     if (!ui::CodesLookedUp(*this))
         return;

@@ -4,6 +4,7 @@
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
+#include "registration/data/PatientTables.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 
@@ -11,11 +12,11 @@ namespace registration::data {
 
 namespace {
 
-const QString kMaster = QStringLiteral("PATIENT_DATA..tbMaster");
-const QString kMaster2 = QStringLiteral("PATIENT_DATA..tbMaster2");
-const QString kOutPatient = QStringLiteral("PATIENT_DATA..tbOutPatient");
-const QString kHistory = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
-const QString kErMaster = QStringLiteral("PATIENT_DATA..tbERMaster");
+const QString& kMaster = kMasterTable;
+const QString& kMaster2 = kMaster2Table;
+const QString& kOutPatient = kOutPatientTable;
+const QString& kHistory = kHistoryTable;
+const QString& kErMaster = kErMasterTable;
 
 QString KeyColumn(ExtraKey key)
 {
@@ -98,12 +99,11 @@ QSet<int> MissingGuardedColumns(const QList<ExtraColumn>& columns)
         asked.append({columns[i].table, columns[i].column});
         guarded.append(i);
     }
-    const QList<QVariant> lengths = db::ColumnLengths(session::Db(), asked);
+    const QList<bool> held = db::ColumnsHeldNow(session::Db(), asked);
     QSet<int> missing;
-    for (int k = 0; k < guarded.size(); ++k) {
-        if (lengths.at(k).isNull())
+    for (int k = 0; k < guarded.size(); ++k)
+        if (!held.at(k))
             missing.insert(guarded[k]);
-    }
     return missing;
 }
 

@@ -59,6 +59,10 @@ struct RegistrationRecord;
 class frmRegister : public QDialog {
     Q_OBJECT
 public:
+    // Every box whose text the save writes, with the column it is kept in, checked before the clerk signs
+    // (frmRegister_SavedBoxes.cpp). everyBox: every box the save may write, whatever the switches and the
+    // panels shown, as the list of the save's columns.
+    QList<modGlobals::SavedBox> SavedTextBoxes(bool everyBox = false) const;
     frmRegister();
     ~frmRegister() override;
 
@@ -499,8 +503,8 @@ private:
     // The save (frmRegister_Save.cpp): the guards up to the user's access code, the master record's
     // properties, the registration as the statements take it, and what follows the commit.
     bool PassSaveGuards();
-    // The free-text boxes of the visit's history with the columns they are saved in.
-    QList<modGlobals::SavedBox> HistoryTextBoxes() const;
+    static QString ExtraCaption(const QString& box);
+
     void SetMasterProperties(PersonFinder::PersonRecord& master) const;
     registration::RegistrationRecord CollectRegistration();
     void FinishSavedRegistration(const registration::RegistrationRecord& record);

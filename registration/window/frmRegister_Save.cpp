@@ -130,23 +130,10 @@ bool frmRegister::PassSaveGuards()
             return false;
         }
     }
-    if (!modGlobals::SavedBoxesFit(HistoryTextBoxes()))
+    if (!modGlobals::SavedBoxesFit(SavedTextBoxes()))
         return false;
     saveSigner_ = frmTransaction_UserValidation::Ask();
     return saveSigner_.Signed();
-}
-
-QList<modGlobals::SavedBox> frmRegister::HistoryTextBoxes() const
-{
-    const QString history = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
-    QList<modGlobals::SavedBox> boxes = {
-        {QStringLiteral("Chief Complaints"), history, QStringLiteral("ChiefComplaints"), txtChief->toPlainText()},
-        {QStringLiteral("Meds"), history, QStringLiteral("ERRegMedications"), txtERRegMeds->toPlainText()}};
-    if (ControlShown(QStringLiteral("frAdmDiagnosis")))
-        boxes.append({QStringLiteral("Admitting Diagnosis"), history, QStringLiteral("AdmDiagnosis"), txtAdmDiagnosis->text()});
-    if (session::Switches().WorkingDiagnosis())
-        boxes.append({QStringLiteral("Working Diagnosis"), history, QStringLiteral("WorkingDiagnosis"), txtWorkingDiagnosis->text()});
-    return boxes;
 }
 
 void frmRegister::SetMasterProperties(PersonFinder::PersonRecord& master) const
