@@ -79,10 +79,13 @@ RowShape& ShapeOf(Connection& conn, const QString& table, const ColumnValues& va
             return **it;
     auto shape = std::make_shared<RowShape>();
     shape->table = table;
+    // Of a table the file lacks every column is named: the statement then fails with the one message that
+    // says the server lacks the table.
+    const bool tableKept = KeepsTable(conn, table);
     QStringList sets;
     for (qsizetype i = 0; i < values.size(); ++i) {
         shape->columns << values[i].first;
-        if (KeepsColumn(conn, table, values[i].first)) {
+        if (!tableKept || KeepsColumn(conn, table, values[i].first)) {
             shape->kept << int(i);
             sets << values[i].first + QStringLiteral(" = ?");
         }
