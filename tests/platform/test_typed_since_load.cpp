@@ -1,6 +1,8 @@
 // A part of a window tells typed work in its grids from what its model says changed, not by reading every
 // cell: an edit, a row added or taken away is typed work; a colour the program gives a row is not; a change
 // the program makes as a load is not.
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -8,15 +10,13 @@
 #include <functional>
 
 #include "platform/ui/TypedSinceLoad.h"
-#include "tests/support/ErTest.h"
 
 namespace {
 
-class TypedSinceLoadTest : public ErTest {
+class TypedSinceLoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ErTest::SetUp();
         model_ = new QStandardItemModel(3, 2, &part_);
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 2; ++column)
