@@ -52,7 +52,7 @@ const QString kColumnQuestion = QStringLiteral("SELECT COL_LENGTH(?, ?)");
 
 bool Asked(Connection& conn, const QString& key, const QString& question, const QStringList& values)
 {
-    QHash<QString, bool>& answers = conn.CatalogueAnswers();
+    QHash<QString, bool>& answers = conn.Catalogue().Answers();
     if (const auto it = answers.constFind(key); it != answers.constEnd())
         return it.value();
     Params bound;
@@ -101,14 +101,22 @@ const QList<AssumedName>& AssumedNames()
     return names;
 }
 
+// Each answered again by the names as the program wrote them (CatalogueMemory::Remembered).
+const char kTablesByText = 0;
+const char kColumnsByText = 0;
+
 bool ServerHasTable(Connection& conn, const QString& table)
 {
-    return Asked(conn, QStringLiteral("T:") + TableKey(table), kTableQuestion, {table});
+    return conn.Catalogue().Remembered(&kTablesByText, table, [&] {
+        return Asked(conn, QStringLiteral("T:") + TableKey(table), kTableQuestion, {table});
+    });
 }
 
 bool ServerHasColumn(Connection& conn, const QString& table, const QString& column)
 {
-    return Asked(conn, QStringLiteral("C:") + TableKey(table) + u'.' + column.toUpper(), kColumnQuestion, {table, column});
+    return conn.Catalogue().Remembered(&kColumnsByText, std::pair(table, column), [&] {
+        return Asked(conn, QStringLiteral("C:") + TableKey(table) + u'.' + column.toUpper(), kColumnQuestion, {table, column});
+    });
 }
 
 bool ServerHasColumns(Connection& conn, const QString& table, const QStringList& columns)
