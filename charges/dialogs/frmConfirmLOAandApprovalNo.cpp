@@ -84,6 +84,8 @@ void frmConfirmLOAandApprovalNo::cmdOK_Click()
         ui::Notify(ui::Icon::Critical, QStringLiteral("Information"), QStringLiteral("Please complete HMO LOA and Approval number."));
         return;
     }
+    if (!modGlobals::SavedBoxesFit(charges::LoaBoxes(loa, QStringLiteral("LOA No."), QStringLiteral("Aprroval No."))))
+        return;
     bool refused = false;
     const bool saved = modGlobals::Trap([&] {
         try {

@@ -1,6 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
 #include "session/shared/database/VisitGuard.h"
 
 namespace db {
@@ -22,6 +24,10 @@ VisitLoa ReadVisitLoa(const QString& HospNum, const QString& IdNum);
 // first reads the visit's states again through the guard of the save that asks (modGlobals::VisitRefused).
 void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user,
                   const modGlobals::VisitGuard& guard = {});
+
+// The boxes of the two numbers as their saves write them, each to its column of the visit and to its line of
+// the station log, under the captions the asking window shows; an empty caption leaves that number out.
+QList<modGlobals::SavedBox> LoaBoxes(const VisitLoa& loa, const QString& loaCaption, const QString& approvalCaption);
 
 // The visit's stored HMO approval number, "" when none; a database error is thrown to the caller.
 QString StoredApprovalNumber(const QString& IdNum);
