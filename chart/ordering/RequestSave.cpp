@@ -129,6 +129,7 @@ RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSave
 {
     RequestSaveResult result;
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, in.guard);
     result.now = conn.ServerNow();
     const QString idNum = in.idNum.trimmed();
     // The staging rows are the user's, wherever the user signed in; the hospital keeps no workstation on them.

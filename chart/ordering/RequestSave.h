@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -49,6 +50,8 @@ struct RequestSaveInput {
     QString transplantCode;
     QString dialysisCode;
     std::vector<orders::OrderRow> rows;
+    // What the chart checked of the stay before its user signed, read again inside the transaction.
+    modGlobals::VisitGuard guard;
 };
 
 struct RequestSaveResult {
@@ -67,7 +70,8 @@ QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow
 // to, as RequestArguments sends them.
 QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& rows);
 
-// Writes the basket; throws (after rolling back) on any failure.
+// Writes the basket; throws (after rolling back) modGlobals::VisitRefused when a state the guard checks
+// stands now, and on any other failure.
 RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSaveInput& in);
 
 }  // namespace chart

@@ -28,7 +28,10 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
+#include "session/orders/CatalogueLine.h"
+#include "session/orders/CatalogueListModel.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/VisitGuard.h"
 #include "session/shared/access/UserRights.h"
 
 namespace chart {
@@ -55,7 +58,34 @@ void ReloadTransplantAndDialysis(session::StayValues& stay)
     stay.DialysisLabel = modGlobals::DialysisLabelOf(stored.dialysis).value_or(stay.DialysisLabel);
 }
 
+// The other departments' line of the department, whose name its cleared message takes; "" when none lists it.
+QString DepartmentLineOf(const orders::CatalogueListModel& others, const QString& department)
+{
+    for (int i = 0; i < others.Count(); ++i)
+        if (orders::DepartmentOfLine(others.Line(i)) == department)
+            return others.Line(i);
+    return {};
+}
+
 }  // namespace
+
+modGlobals::VisitGuard frmFinal::RequestSaveGuard() const
+{
+    using modGlobals::VisitState;
+    modGlobals::VisitGuard guard{txtID->text().trimmed(), {}};
+    guard.Check(VisitState::Revoked, modGlobals::RevokedWords()).Check(VisitState::AccountClosed, modGlobals::AccountClosedWords());
+    if (session::SiteSettings().NoRequestingAfterFinalNotice)
+        guard.Check(VisitState::FinalNotice, {ui::Icon::Critical, QStringLiteral("Notification"), FinalNoticeMessage(txtPatient->text())});
+    QStringList departments;
+    for (const orders::OrderRow& row : basket_->Rows())
+        if (const QString dept = row.Dept.trimmed(); !dept.isEmpty() && !departments.contains(dept))
+            departments << dept;
+    for (const QString& dept : departments)
+        guard.Check(VisitState::Cleared,
+                    {ui::Icon::Information, QStringLiteral("Notification"), DepartmentClearedMessage(dept, DepartmentLineOf(*others_, dept))},
+                    dept);
+    return guard;
+}
 
 bool frmFinal::CheckBeforeSave()
 {
@@ -63,9 +93,7 @@ bool frmFinal::CheckBeforeSave()
     if (modGlobals::IsAccountClosed(true, txtID->text().trimmed()))
         return false;
     if (session::SiteSettings().NoRequestingAfterFinalNotice && modGlobals::HasPendingDischargeNotice(txtID->text())) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
-               QStringLiteral("Final discharge order was already sent for ") + txtPatient->text() +
-                   QStringLiteral(".\r\n\r\nYou have to revoke the discharge order to send additional requests."));
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), FinalNoticeMessage(txtPatient->text()));
         return false;
     }
     if (basket_->IsEmpty()) {
@@ -177,10 +205,15 @@ bool frmFinal::SaveRequests()
     in.transplantCode = requestValues.details.TransplantCode;
     in.dialysisCode = requestValues.details.DialysisCode;
     in.rows = basket_->Rows();
+    in.guard = RequestSaveGuard();
 
     RequestSaveResult result;
     try {
         result = SaveRequestTransaction(session::Db(), in);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // The stay changed at another workstation since the orders were made: nothing was sent, the basket stays.
+        refused.Show();
+        return false;
     } catch (const std::exception& error) {
         // Rolled back before the box shows: nothing a timer writes meanwhile joins the failed save.
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
