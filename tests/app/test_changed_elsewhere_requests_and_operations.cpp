@@ -171,6 +171,8 @@ const std::vector<Window>& RequestAndOperationWindows()
          [](WalkTest& t) {
              LaboratoryCatalogue(t);
              HospitalSetting(t, "IsLBDirectCharging");
+             t.InsertRow("STATION..tbNursing_Settings", {{"NoRequestingAfterFinalNotice", 1}});
+             LoadHospitalSettings();
              t.OpenChart();
              t.Ui().OnModal(QStringLiteral("frmRemarks"), [](QDialog& dialog) { static_cast<frmRemarks&>(dialog).Command1_Click(); });
              orders::CatalogueListModel& laboratory = Chart().LaboratoryList();
@@ -198,7 +200,11 @@ const std::vector<Window>& RequestAndOperationWindows()
          {Control(), Revoked(modGlobals::RevokedWords().text),
           Cleared("LB", QStringLiteral("Patient is already cleared by (Laboratory Department). If you have requests to make, please notify "
                                        "the Billing staff immediately for further instructions.")),
-          AccountClosed(modGlobals::AccountClosedWords().text)}},
+          AccountClosed(modGlobals::AccountClosedWords().text),
+          {"discharge order sent final",
+           [](WalkTest&, db::Connection& other) { at_other::SendOrderFinal(other, WalkTest::Person(), WalkTest::Visit()); },
+           QStringLiteral("Final discharge order was already sent for REYES, ANA CRUZ.\r\n\r\nYou have to revoke the discharge order to "
+                          "send additional requests.")}}},
         {"Request Status, cancelling a pending request",
          [](WalkTest& t) {
              LaboratoryCatalogue(t);
