@@ -98,6 +98,29 @@ bool ERRecordDischarged(WalkTest& t)
     return !t.Db().Open("SELECT 1 FROM PATIENT_DATA..tbERMaster WHERE IDNum = 'R1B' AND DcrDate IS NOT NULL").Eof();
 }
 
+// The Revoke of an order sent final, in either order window: the question, the signature with its reason, and
+// the order taken back from billing; refused once billing has taken it up.
+template <class Order>
+Window OrderRevocation(const char* name, bool caseRates, const QString& windowName)
+{
+    return {name,
+            [caseRates, windowName](WalkTest& t) {
+                OrderWithCaseRates(t, caseRates);
+                OrderSentBefore(t);
+                OpenOrder<Order>(t, windowName, [](Order& order) { ASSERT_TRUE(order.cmdRevoke->isEnabled()); });
+            },
+            [](WalkTest& t) {
+                t.Ui().Answer(ui::Button::Yes);
+                t.Sign();
+            },
+            [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
+            [](WalkTest& t) { t.Within<Order>().cmdRevoke->click(); },
+            [](WalkTest& t) { EXPECT_TRUE(t.Within<Order>().cmdRevoke->isEnabled()); },
+            [](WalkTest& t) { EXPECT_NE(t.Db().Open(NoticeState()).Text(0), "F"); },
+            {Control(), ProcessedByBilling()},
+            true};
+}
+
 const std::vector<Window>& DischargeOrderWindows()
 {
     using discharge_order::ChangedElsewhereText;
@@ -153,22 +176,7 @@ const std::vector<Window>& DischargeOrderWindows()
          },
          {Control(), SentFinalElsewhere(discharge_order::AlreadySentWords().text), Revoked(modGlobals::RevokedWords().text)},
          true},
-        {"Discharge order with case rates, Revoke",
-         [](WalkTest& t) {
-             OrderWithCaseRates(t, true);
-             OrderSentBefore(t);
-             OpenOrder<frmHBPSCaseRate>(t, QStringLiteral("frmHBPSCaseRate"), [](frmHBPSCaseRate& order) { ASSERT_TRUE(order.cmdRevoke->isEnabled()); });
-         },
-         [](WalkTest& t) {
-             t.Ui().Answer(ui::Button::Yes);
-             t.Sign();
-         },
-         [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<frmHBPSCaseRate>().cmdRevoke->click(); },
-         [](WalkTest& t) { EXPECT_TRUE(t.Within<frmHBPSCaseRate>().cmdRevoke->isEnabled()); },
-         [](WalkTest& t) { EXPECT_NE(t.Db().Open(NoticeState()).Text(0), "F"); },
-         {Control(), ProcessedByBilling()},
-         true},
+        OrderRevocation<frmHBPSCaseRate>("Discharge order with case rates, Revoke", true, QStringLiteral("frmHBPSCaseRate")),
         {"Discharge order, Send",
          [](WalkTest& t) {
              OrderWithCaseRates(t, false);
@@ -186,22 +194,7 @@ const std::vector<Window>& DischargeOrderWindows()
          },
          {Control(), Revoked(modGlobals::RevokedWords().text), AdmissionRequested(), SentFinalElsewhere(ChangedElsewhereText())},
          true},
-        {"Discharge order, Revoke",
-         [](WalkTest& t) {
-             OrderWithCaseRates(t, false);
-             OrderSentBefore(t);
-             OpenOrder<frmHBPS>(t, QStringLiteral("frmHBPS"), [](frmHBPS& order) { ASSERT_TRUE(order.cmdRevoke->isEnabled()); });
-         },
-         [](WalkTest& t) {
-             t.Ui().Answer(ui::Button::Yes);
-             t.Sign();
-         },
-         [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<frmHBPS>().cmdRevoke->click(); },
-         [](WalkTest& t) { EXPECT_TRUE(t.Within<frmHBPS>().cmdRevoke->isEnabled()); },
-         [](WalkTest& t) { EXPECT_NE(t.Db().Open(NoticeState()).Text(0), "F"); },
-         {Control(), ProcessedByBilling()},
-         true},
+        OrderRevocation<frmHBPS>("Discharge order, Revoke", false, QStringLiteral("frmHBPS")),
         {"List of ER Patients for Admission, Revoke",
          [](WalkTest& t) {
              DischargedForAdmission(t);

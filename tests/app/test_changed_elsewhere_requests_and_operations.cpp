@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 
-#include "chart/ordering/RequestSave.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "chart/window/frmFinal.h"
 #include "chart/bar/BarRules.h"
@@ -29,6 +28,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/app/ChangedElsewhereWalk.h"
+#include "tests/operating_room/AppendectomyEntries.h"
 
 namespace changed_elsewhere {
 namespace {
@@ -49,6 +49,28 @@ void HospitalSetting(WalkTest& t, const char* column)
 {
     t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET %1 = 1").arg(QLatin1String(column)));
     LoadHospitalSettings();
+}
+
+QStringList BasketCodes();
+
+// The walk's visit's chart opened, and the complete blood count ticked on its laboratory list, the request's
+// details given with Continue.
+void OrderCompleteBloodCount(WalkTest& t)
+{
+    LaboratoryCatalogue(t);
+    t.OpenChart();
+    t.Ui().OnModal(QStringLiteral("frmRemarks"), [](QDialog& dialog) { static_cast<frmRemarks&>(dialog).Command1_Click(); });
+    orders::CatalogueListModel& laboratory = Chart().LaboratoryList();
+    for (int i = 0; i < laboratory.Count(); ++i)
+        if (orders::ParseExamLine(laboratory.Line(i)).code == QLatin1String("L001"))
+            laboratory.setData(laboratory.index(i), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_EQ(BasketCodes(), QStringList{"L001"});
+}
+
+// The save's requesting doctor: the one the dialog offers (the visit's attending doctor), with OK.
+void RequestingDoctorAsOffered(WalkTest& t)
+{
+    t.Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) { static_cast<frmRequestingDoctor&>(dialog).cmdOK->click(); });
 }
 
 QStringList BasketCodes()
@@ -117,23 +139,7 @@ void OpenSavedOperationRecord(WalkTest& t)
         auto& index = static_cast<operating_room::frmPatientIndexOR&>(dialog);
         t.Ui().OnModal(QStringLiteral("frmChart"), [&t](QDialog& window) {
             auto& record = static_cast<operating_room::frmChart&>(window);
-            record.txtOPerformed->setText(QStringLiteral("O003"));
-            record.txtPhicCode->setText(QStringLiteral("44950"));
-            record.lblInfo[15]->setText(QStringLiteral("120"));
-            record.txtSurgeon[0]->setText(QStringLiteral("D001"));
-            record.txtAnesthesiologist->setText(QStringLiteral("D001"));
-            record.txtAnesthesia->setText(QStringLiteral("GENERAL ANESTHESIA"));
-            record.txtCNurse[0]->setText(QStringLiteral("ORN02"));
-            record.txtSNurse[0]->setText(QStringLiteral("ORN01"));
-            record.cboORRoom->setEditText(QStringLiteral("OR 1"));
-            record.cboCategory->setEditText(QStringLiteral("Major"));
-            record.txtEntry[0]->setPlainText(QStringLiteral("ACUTE APPENDICITIS"));
-            record.dtpTimeIn->setTime(QTime(8, 0));
-            record.dtpAnesTime->setTime(QTime(8, 10));
-            record.dtpCuttingTime->setTime(QTime(8, 30));
-            record.dtpClosingTime->setTime(QTime(9, 30));
-            record.dtpAnesDone->setTime(QTime(9, 40));
-            record.dtpTimeOut->setTime(QTime(10, 0));
+            TypeAppendectomy(record, QStringLiteral("D001"));
             t.ScriptValidation(true);
             t.Ui().Answer(ui::Button::Ok);
             ASSERT_TRUE(record.SaveOperationChart()) << t.BoxTexts().join(u'|').toStdString();
@@ -169,21 +175,13 @@ const std::vector<Window>& RequestAndOperationWindows()
     static const std::vector<Window> windows = {
         {"Send Requests with the laboratory charging",
          [](WalkTest& t) {
-             LaboratoryCatalogue(t);
              HospitalSetting(t, "IsLBDirectCharging");
              t.InsertRow("STATION..tbNursing_Settings", {{"NoRequestingAfterFinalNotice", 1}});
              LoadHospitalSettings();
-             t.OpenChart();
-             t.Ui().OnModal(QStringLiteral("frmRemarks"), [](QDialog& dialog) { static_cast<frmRemarks&>(dialog).Command1_Click(); });
-             orders::CatalogueListModel& laboratory = Chart().LaboratoryList();
-             for (int i = 0; i < laboratory.Count(); ++i)
-                 if (orders::ParseExamLine(laboratory.Line(i)).code == QLatin1String("L001"))
-                     laboratory.setData(laboratory.index(i), Qt::Checked, Qt::CheckStateRole);
-             ASSERT_EQ(BasketCodes(), QStringList{"L001"});
+             OrderCompleteBloodCount(t);
          },
          [](WalkTest& t) {
-             t.Ui().OnModal(QStringLiteral("frmRequestingDoctor"),
-                            [](QDialog& dialog) { static_cast<frmRequestingDoctor&>(dialog).cmdOK->click(); });
+             RequestingDoctorAsOffered(t);
              t.Sign();
          },
          nullptr,
@@ -207,24 +205,11 @@ const std::vector<Window>& RequestAndOperationWindows()
                           "send additional requests.")}}},
         {"Request Status, cancelling a pending request",
          [](WalkTest& t) {
-             LaboratoryCatalogue(t);
-             chart::RequestSaveInput sent;
-             sent.hospNum = WalkTest::Person();
-             sent.idNum = WalkTest::Visit();
-             sent.patientType = QStringLiteral("O");
-             sent.user = WalkTest::TestUser();
-             sent.stationCode = QStringLiteral("ER");
-             orders::OrderRow row;
-             row.Dept = QStringLiteral("LB");
-             row.Code = QStringLiteral("L001");
-             row.Description = QStringLiteral("COMPLETE BLOOD COUNT");
-             row.Qty = QStringLiteral("1");
-             row.Amount = QStringLiteral("150");
-             row.Section = QStringLiteral("HE");
-             row.Stat = QStringLiteral("N");
-             sent.rows = {row};
-             chart::SaveRequestTransaction(t.Db(), sent);
-             t.OpenChart();
+             // Sent earlier from the chart, now listed as pending on its request status.
+             OrderCompleteBloodCount(t);
+             RequestingDoctorAsOffered(t);
+             t.ScriptValidation(true);
+             Chart().cmdSave->click();
              Chart().tabSSTab1->setCurrentIndex(chart::kTabRequestStatus);
              ASSERT_GE(PendingRow(SentRequest(t)), 0);
          },
