@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Recordset.h"
@@ -69,6 +71,14 @@ QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow
 // The typed remarks and reasons of the basket's lines, with the columns of the request rows they are sent
 // to, as RequestArguments sends them.
 QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& rows);
+
+// What the chart checked of the stay before its user signed: the registration not revoked, the closed
+// account, the final notice where the site refuses after it (its words given; none: not checked), and each
+// ordering department's clearance, named as the department's line names it (departmentLine: the line of the
+// other departments' list of a code, "" for none).
+modGlobals::VisitGuard RequestSaveGuard(const QString& idNum, const std::vector<orders::OrderRow>& rows,
+                                        const std::optional<QString>& finalNoticeWords,
+                                        const std::function<QString(const QString&)>& departmentLine);
 
 // Writes the basket; throws (after rolling back) modGlobals::VisitRefused when a state the guard checks
 // stands now, and on any other failure.

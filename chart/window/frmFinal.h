@@ -356,7 +356,7 @@ private:
     // What the button and the basket's orders checked of the stay, read again by the save inside its
     // transaction: the registration not revoked, the closed account, the final notice where the site refuses
     // after it, and each ordering department's clearance.
-    modGlobals::VisitGuard RequestSaveGuard() const;
+    modGlobals::VisitGuard SaveGuard() const;
     bool ValidateSaver();
     // The basket stays after a room transfer: its rows are priced again for the new class.
     void PriceBasketAgain();

@@ -69,22 +69,13 @@ QString DepartmentLineOf(const orders::CatalogueListModel& others, const QString
 
 }  // namespace
 
-modGlobals::VisitGuard frmFinal::RequestSaveGuard() const
+modGlobals::VisitGuard frmFinal::SaveGuard() const
 {
-    using modGlobals::VisitState;
-    modGlobals::VisitGuard guard{txtID->text().trimmed(), {}};
-    guard.Check(VisitState::Revoked, modGlobals::RevokedWords()).Check(VisitState::AccountClosed, modGlobals::AccountClosedWords());
+    std::optional<QString> finalNotice;
     if (session::SiteSettings().NoRequestingAfterFinalNotice)
-        guard.Check(VisitState::FinalNotice, {ui::Icon::Critical, QStringLiteral("Notification"), FinalNoticeMessage(txtPatient->text())});
-    QStringList departments;
-    for (const orders::OrderRow& row : basket_->Rows())
-        if (const QString dept = row.Dept.trimmed(); !dept.isEmpty() && !departments.contains(dept))
-            departments << dept;
-    for (const QString& dept : departments)
-        guard.Check(VisitState::Cleared,
-                    {ui::Icon::Information, QStringLiteral("Notification"), DepartmentClearedMessage(dept, DepartmentLineOf(*others_, dept))},
-                    dept);
-    return guard;
+        finalNotice = FinalNoticeMessage(txtPatient->text());
+    return chart::RequestSaveGuard(txtID->text(), basket_->Rows(), finalNotice,
+                                   [this](const QString& dept) { return DepartmentLineOf(*others_, dept); });
 }
 
 bool frmFinal::CheckBeforeSave()
@@ -205,7 +196,7 @@ bool frmFinal::SaveRequests()
     in.transplantCode = requestValues.details.TransplantCode;
     in.dialysisCode = requestValues.details.DialysisCode;
     in.rows = basket_->Rows();
-    in.guard = RequestSaveGuard();
+    in.guard = SaveGuard();
 
     RequestSaveResult result;
     try {
