@@ -26,6 +26,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/access/UserRights.h"
+#include "session/shared/database/VisitGuard.h"
 #include "platform/ui/FormConstants.h"
 
 namespace chart {
@@ -220,8 +221,8 @@ bool frmFinal::SendDischargeOrder()
         }
     }
     if (!inPatientMode_ && modGlobals::HasPendingAdmittingCommunication(txtPno->text(), txtID->text())) {
-        ui::Notify(ui::Icon::Information, kNotification,
-                   QStringLiteral("Sorry, can't send discharge order for the patient. A pending admission request was found."));
+        const modGlobals::GuardWords words = modGlobals::AdmissionRequestedWords();
+        ui::Notify(words.icon, words.title, words.text);
         return false;
     }
     if (!session::DischargeOrder().ERDOrderCaseRate)

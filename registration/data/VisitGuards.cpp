@@ -1,5 +1,6 @@
 #include "registration/data/VisitGuards.h"
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "registration/data/EditLoadData.h"
 #include "session/checks/CheckRules.h"
@@ -69,6 +70,19 @@ bool SameRows(const QList<QVariantMap>& loaded, const QList<QVariantMap>& now)
 bool Exists(db::Connection& conn, const char* check, const QString& idNum)
 {
     return modGlobals::checks::Exists(conn, modGlobals::checks::FindCheck(check), {idNum});
+}
+
+// An OR schedule request of the visit that the operating room has neither confirmed nor seen revoked, where
+// the server keeps the program's own table of them.
+bool HasOpenORScheduleRequest(db::Connection& conn, const QString& idNum)
+{
+    const QString table = QStringLiteral("SCHEDULE..tbORScheduleRequest");
+    if (!db::ServerHasColumns(conn, table, {QStringLiteral("IDNum"), QStringLiteral("Status")}))
+        return false;
+    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM SCHEDULE..tbORScheduleRequest WHERE IDNum = ? "
+                                     "AND LTRIM(RTRIM(ISNULL(Status, ''))) NOT IN ('Confirmed', 'Revoked')"),
+                      {idNum})
+                .Eof();
 }
 
 }  // namespace
@@ -141,6 +155,11 @@ std::optional<RevocationBlock> RevocationBlocker(db::Connection& conn, const QSt
         return RevocationBlock{
             QStringLiteral("Unable to revoke registration due to pending requests. \n\nPlease verify or cancel those requests."),
             QStringLiteral("Notification")};
+    // An operation asked of the operating room for the visit holds it as a pending request does.
+    if (HasOpenORScheduleRequest(conn, id))
+        return RevocationBlock{QStringLiteral("Unable to revoke registration due to an OR schedule request. \n\n"
+                                              "Please verify or revoke the request in the List of OR Schedule Requests."),
+                               QStringLiteral("Notification")};
     if (Exists(conn, "HasActiveCashAssessment", id))
         return RevocationBlock{QStringLiteral("There are cash assessments entered for this patient.\n\n"
                                               "Please cancel them first before revoking the registration record. "),

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDialog>
 #include <QMap>
 #include <QRegularExpression>
 #include <QString>
@@ -145,11 +146,13 @@ struct Window {
     std::function<void(WalkTest&)> answersAfterSaving;
     // The save pressed.
     std::function<void(WalkTest&)> press;
-    // What a refused save must leave in the window: the typed work.
+    // What a refused save must leave in the window: the typed work (a modal window's: t.Within<W>()).
     std::function<void(WalkTest&)> expectTypedWorkKept;
     // What the control's save must have written.
     std::function<void(WalkTest&)> expectSaved;
     std::vector<Change> changes;
+    // The window runs modally: openAndType scripts its run, types the work there and calls t.WalkWithin.
+    bool modal = false;
 };
 
 struct Case {
@@ -230,6 +233,20 @@ public:
     db::Connection& Other() { return *other_; }
     // The visit's chart, opened from the Patient List by a double click, as the nurse opens it.
     void OpenChart() { stay_walk::OpenChartOf(Ui(), Visit()); }
+    // The family's components made again, as start-up makes them under the switches set since (a component
+    // a switch leaves out).
+    void MakeFamilyComponentsAgain()
+    {
+        session::CreateFamilyComponents();
+        auto search = std::make_shared<PersonFinder::clsPatientSearch>();
+        QString mtsServer;
+        search->InitConnection(&Db(), mtsServer);
+        session::App().components.PatientSearch = search;
+        session::SetUpCodeSearch();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+    }
+    // The main window's menu, as start-up made it.
+    session::mdiERMenu& Menu() { return *menu_; }
     // Run at the end of the case, before the fixture's own windows go: a window's Unload.
     void OnTearDown(std::function<void()> close) { closers_.push_back(std::move(close)); }
     // The test fixture's own calls, for the rows' lambdas.
@@ -241,6 +258,8 @@ public:
     using WiredChartTest::ScriptValidationWhile;
     using WiredChartTest::SetSwitch;
     using WiredChartTest::Ui;
+    using WiredChartTest::AddUser;
+    using WiredChartTest::GrantRights;
 
     // The user signs for the save; the other workstation's change is made meanwhile, after every check the
     // window makes before it asks for the signature.
@@ -250,12 +269,49 @@ public:
         ScriptValidationWhile([this] { MakeChange(); });
     }
 
-    // The case, as the walk runs it.
+    // The other workstation's change is made while the box of that question waits for its answer: a window
+    // that checks the visit at the click, asks, and writes without a signature.
+    void ChangeWhileAsked(const QString& question)
+    {
+        signs_ = true;
+        Ui().WatchBoxes([this, question](const ui::BoxRecord& box) {
+            if (!changed_ && box.text == question)
+                MakeChange();
+        });
+    }
+
+    // The case, as the walk runs it. A modal window's row runs the rest of the walk inside the window's run
+    // (WalkWithin), as the nurse works in it.
     void Walk()
     {
-        const Case& c = GetParam();
-        c.window->openAndType(*this);
+        const Window& window = *GetParam().window;
+        window.openAndType(*this);
         ASSERT_FALSE(HasFatalFailure());
+        if (window.modal)
+            EXPECT_TRUE(walked_) << "the row's window never ran";
+        else
+            RestOfWalk();
+    }
+
+    // Called by a modal window's row from the window's run, once the work is typed: the rest of the walk,
+    // the window still open.
+    void WalkWithin(QDialog& window)
+    {
+        within_ = &window;
+        RestOfWalk();
+    }
+    // The modal window the walk runs within.
+    template <class Window>
+    Window& Within()
+    {
+        return static_cast<Window&>(*within_);
+    }
+
+private:
+    void RestOfWalk()
+    {
+        walked_ = true;
+        const Case& c = GetParam();
         const bool control = c.change->words.isEmpty();
         c.window->answersBeforeWriting(*this);
         if (control) {
@@ -274,7 +330,7 @@ public:
             unlocked = noted.UnlockedReads();
         }
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(changed_) << "the other workstation's change was never made: the user was not asked to sign";
+        ASSERT_TRUE(changed_) << "the other workstation's change was never made: the user was not asked to sign or the question";
         // On the hospital's server a plain read in a transaction lets its lock go at once: two stations
         // could both pass the same check.
         EXPECT_TRUE(unlocked.isEmpty()) << "read without the update lock: " << unlocked.join(u'|').toStdString();
@@ -295,7 +351,6 @@ public:
         Ui().DropPending();
     }
 
-private:
     void MakeChange()
     {
         GetParam().change->make(*this, Other());
@@ -307,6 +362,8 @@ private:
     std::vector<std::function<void()>> closers_;
     bool signs_ = false;
     bool changed_ = false;
+    bool walked_ = false;
+    QDialog* within_ = nullptr;
     QMap<QString, QString> before_;
 };
 
@@ -400,6 +457,47 @@ inline void PayAssessment(db::Connection& other, const QString& account)
 {
     other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET ORNumber = 'OR-5001' WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
                   {account});
+}
+
+// The ER record of the visit is saved "For Admission": a request to admit it waits for admitting.
+inline void RequestAdmission(db::Connection& other, const QString& hospNum, const QString& idNum)
+{
+    other.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDNum, RequestDate, RecordStatus) "
+                                 "VALUES (?, ?, GETDATE(), '')"),
+                  {hospNum, idNum});
+}
+
+// Admitting answers the visit's request to admit: admitted ("A") or closed otherwise (another letter).
+inline void AnswerAdmissionRequest(db::Connection& other, const QString& idNum, const QString& state)
+{
+    other.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = ? WHERE OPDIDNum = ?"), {state, idNum});
+}
+
+// Admitting admits the patient from the ER visit: the admission names the visit it came from.
+inline void AdmitFromVisit(db::Connection& other, const QString& hospNum, const QString& idNum)
+{
+    other.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, OPDIdNum) VALUES ('9000001', ?, GETDATE(), ?)"),
+                  {hospNum, idNum});
+}
+
+// The department processes a request sent to it.
+inline void ProcessRequest(db::Connection& other, const QString& requestNum)
+{
+    other.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X', ProcessBy = 'LABTECH', "
+                                 "ProcessDate = GETDATE() WHERE RequestNum = ?"),
+                  {requestNum});
+}
+
+// The operating room sets the status of the visit's OR schedule requests ("Confirmed"; "Revoked" by another ward).
+inline void SetORRequestStatus(db::Connection& other, const QString& idNum, const QString& status)
+{
+    other.Execute(QStringLiteral("UPDATE SCHEDULE..tbORScheduleRequest SET Status = ? WHERE IDNum = ?"), {status, idNum});
+}
+
+// Billing takes up the discharge order sent final: its notice in state "P" (processing sheet printed).
+inline void ProcessOrder(db::Connection& other, const QString& idNum)
+{
+    other.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'P' WHERE IDNUM = ?"), {idNum});
 }
 
 }  // namespace at_other

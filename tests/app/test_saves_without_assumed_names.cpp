@@ -290,7 +290,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              QStringList values(27);
              values[3] = idNum_;
              values[4] = TestUser();
-             chart::data::SaveRequestORSchedule(values);
+             chart::data::SaveRequestORSchedule({}, values);
          },
          Lacks("SCHEDULE..tbORScheduleRequest")},
         {"the OR schedule requests' list",

@@ -40,6 +40,7 @@
 #include "er_record/record/frmUpdateERRecord.h"
 #include "discharge_instructions/sheet/DischargeSheet.h"
 #include "operating_room/record/frmChart.h"
+#include "tests/operating_room/AppendectomyEntries.h"
 #include "nursing/profile/ProfilePage.h"
 #include "components/visits/TissueOrders.h"
 #include "requests/cytology/frmCytology.h"
@@ -312,23 +313,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmChart"), [](QDialog& dialog) {
                  auto& record = static_cast<operating_room::frmChart&>(dialog);
-                 record.txtOPerformed->setText(QStringLiteral("O003"));
-                 record.txtPhicCode->setText(QStringLiteral("44950"));
-                 record.lblInfo[15]->setText(QStringLiteral("120"));
-                 record.txtSurgeon[0]->setText(QStringLiteral("D001"));
-                 record.txtAnesthesiologist->setText(QStringLiteral("D001"));
-                 record.txtAnesthesia->setText(QStringLiteral("GENERAL ANESTHESIA"));
-                 record.txtCNurse[0]->setText(QStringLiteral("ORN02"));
-                 record.txtSNurse[0]->setText(QStringLiteral("ORN01"));
-                 record.cboORRoom->setEditText(QStringLiteral("OR 1"));
-                 record.cboCategory->setEditText(QStringLiteral("Major"));
-                 record.txtEntry[0]->setPlainText(QStringLiteral("ACUTE APPENDICITIS"));
-                 record.dtpTimeIn->setTime(QTime(8, 0));
-                 record.dtpAnesTime->setTime(QTime(8, 10));
-                 record.dtpCuttingTime->setTime(QTime(8, 30));
-                 record.dtpClosingTime->setTime(QTime(9, 30));
-                 record.dtpAnesDone->setTime(QTime(9, 40));
-                 record.dtpTimeOut->setTime(QTime(10, 0));
+                 TypeAppendectomy(record, QStringLiteral("D001"));
                  record.SaveOperationChart();
                  if (dialog.isVisible())
                      dialog.reject();

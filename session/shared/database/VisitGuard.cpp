@@ -46,6 +46,22 @@ QString CashBasisColumn(const QString& department)
     return QStringLiteral("OkeyER");
 }
 
+// The ER visit's requests to admit, by the visit they were made from.
+const QString kAdmissionStatement = QStringLiteral(
+    "SELECT ISNULL(RecordStatus, '') AS Status FROM PATIENT_DATA..tbER_Admitting_Communication WITH (UPDLOCK, HOLDLOCK) WHERE OPDIDNum = ?");
+// An admission made from the ER visit.
+const QString kAdmittedFromStatement =
+    QStringLiteral("SELECT TOP 1 IDNum FROM PATIENT_DATA..tbPatient WITH (UPDLOCK, HOLDLOCK) WHERE OPDIdNum = ?");
+// The ER record of the visit.
+const QString kERRecordStatement = QStringLiteral("SELECT DcrDate FROM PATIENT_DATA..tbERMaster WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?");
+// A request sent to a department: blank while it is open.
+const QString kRequestStatement = QStringLiteral(
+    "SELECT ISNULL(RecordStatus, '') AS RecordStatus FROM STATION..tbNurseCommunicationFile WITH (UPDLOCK, HOLDLOCK) WHERE RequestNum = ?");
+// An OR schedule request of the visit, kept where the server keeps the program's own table.
+const QString kORRequestTable = QStringLiteral("SCHEDULE..tbORScheduleRequest");
+const QString kORRequestStatement = QStringLiteral(
+    "SELECT ISNULL(Status, '') AS Status FROM SCHEDULE..tbORScheduleRequest WITH (UPDLOCK, HOLDLOCK) WHERE RequestID = ? AND IDNum = ?");
+
 QString CashBasisStatement(const QString& column)
 {
     return QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatient2 WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?").arg(column);
@@ -104,6 +120,32 @@ public:
             return IsErVisit(idNum_) && OpdRateType() == QLatin1String("A");
         case VisitState::ChargeClass:
             return IsErVisit(idNum_) && OpdRateType() != QLatin1String("A");
+        case VisitState::AdmissionRequested:
+            return AdmissionStatuses().contains(QString());
+        case VisitState::AdmissionAdmitted:
+            return AdmissionStatuses().contains(QLatin1String("A"));
+        case VisitState::AdmissionClosed: {
+            const QStringList statuses = AdmissionStatuses();
+            return !statuses.isEmpty() && !statuses.contains(QString()) && !statuses.contains(QLatin1String("A"));
+        }
+        case VisitState::AdmissionNotRequested:
+            return AdmissionStatuses().isEmpty();
+        case VisitState::AdmittedFromVisit:
+            if (!admittedFrom_)
+                admittedFrom_ = !conn_.Open(kAdmittedFromStatement, {idNum_}).Eof();
+            return *admittedFrom_;
+        case VisitState::ERRecordNotDischarged: {
+            const std::optional<bool> discharged = ERRecordDischarged();
+            return discharged && !*discharged;
+        }
+        case VisitState::ERRecordGone:
+            return !ERRecordDischarged();
+        case VisitState::RequestClosed:
+            return !RequestStatus(check.argument.trimmed()).isEmpty();
+        case VisitState::ORRequestConfirmed:
+            return ORRequestStatus(check.argument.trimmed()) == QLatin1String("Confirmed");
+        case VisitState::ORRequestRevoked:
+            return ORRequestStatus(check.argument.trimmed()) == QLatin1String("Revoked");
         }
         return false;
     }
@@ -161,6 +203,53 @@ private:
             rateType_ = rs.Eof() ? QString() : rs.Text(QStringLiteral("RateType")).trimmed().toUpper();
         }
         return *rateType_;
+    // Every request to admit the ER visit, by its state ("" while it waits), upper-cased.
+    QStringList AdmissionStatuses()
+    {
+        if (!admission_) {
+            admission_.emplace();
+            for (db::Recordset rs = conn_.Open(kAdmissionStatement, {idNum_}); !rs.Eof(); rs.MoveNext())
+                admission_->append(rs.Text(0).trimmed().toUpper());
+        }
+        return *admission_;
+    }
+
+    // Whether the ER record shows the visit discharged; none when the visit has no ER record.
+    std::optional<bool> ERRecordDischarged()
+    {
+        if (!erRecordRead_) {
+            erRecordRead_ = true;
+            const db::Recordset rs = conn_.Open(kERRecordStatement, {idNum_});
+            if (!rs.Eof())
+                erRecordDischarged_ = db::dates::FromVariant(rs.Value(0)).isValid();
+        }
+        return erRecordDischarged_;
+    }
+
+    // A request's state as the department left it, "" while it is open (or when it is not on file).
+    QString RequestStatus(const QString& requestNum)
+    {
+        if (!requests_.contains(requestNum)) {
+            const db::Recordset rs = conn_.Open(kRequestStatement, {requestNum});
+            requests_.insert(requestNum, rs.Eof() ? QString() : rs.Text(0).trimmed());
+        }
+        return requests_.value(requestNum);
+    }
+
+    // An OR schedule request's status as spelt on file, trimmed; "" when the server keeps no such table (the
+    // list's status, which the window checked, is then the one that counts) or the request is not on file.
+    QString ORRequestStatus(const QString& number)
+    {
+        if (!orRequests_.contains(number)) {
+            QString status;
+            if (db::ServerHasColumn(conn_, kORRequestTable, QStringLiteral("Status"))) {
+                const db::Recordset rs = conn_.Open(kORRequestStatement, {number, idNum_});
+                if (!rs.Eof())
+                    status = rs.Text(0).trimmed();
+            }
+            orRequests_.insert(number, status);
+        }
+        return orRequests_.value(number);
     }
 
     db::Connection& conn_;
@@ -172,6 +261,12 @@ private:
     bool billed_ = false;
     std::optional<QString> notice_;
     std::optional<QString> rateType_;
+    std::optional<QStringList> admission_;
+    std::optional<bool> admittedFrom_;
+    bool erRecordRead_ = false;
+    std::optional<bool> erRecordDischarged_;
+    QHash<QString, QString> requests_;
+    QHash<QString, QString> orRequests_;
 };
 
 }  // namespace
@@ -227,6 +322,10 @@ GuardWords CashBasisWords(const QString& department)
     return {ui::Icon::Warning, QStringLiteral("Notification"),
             QStringLiteral("The patient's account has been placed under cash basis ") + part +
                 QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.")};
+GuardWords AdmissionRequestedWords()
+{
+    return {ui::Icon::Information, QStringLiteral("Notification"),
+            QStringLiteral("Sorry, can't send discharge order for the patient. A pending admission request was found.")};
 }
 
 QStringList GuardStatements()
@@ -238,6 +337,7 @@ QStringList GuardStatements()
     statements << kNoticeStatement;
     for (const QString& department : {QStringLiteral("ER"), QStringLiteral("PH"), QStringLiteral("CS")})
         statements << CashBasisStatement(CashBasisColumn(department));
+    statements << kAdmissionStatement << kAdmittedFromStatement << kERRecordStatement << kRequestStatement << kORRequestStatement;
     return statements;
 }
 

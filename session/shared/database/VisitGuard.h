@@ -29,6 +29,19 @@ enum class VisitState {
     CashClass,      // the ER or out-patient registration is classed cash (its rate type "A"): charges go by assessment
     ChargeClass,    // the ER or out-patient registration is classed for charges (any rate type but "A")
     NoCashBasis,    // billing has not placed the admission under cash basis for the check's department
+    // The ER visit's request to admit, as admitting keeps it.
+    AdmissionRequested,     // a request waits for admitting
+    AdmissionAdmitted,      // admitting admitted the request
+    AdmissionClosed,        // the request was closed otherwise (taken back, refused), none waiting
+    AdmissionNotRequested,  // no request is on file
+    AdmittedFromVisit,      // an admission was made from the ER visit
+    // The ER record of the visit (its discharge as the ER keeps it).
+    ERRecordNotDischarged,  // the ER record shows no discharge
+    ERRecordGone,           // the visit has no ER record on file
+    // One record of the visit, its number the check's argument.
+    RequestClosed,       // the department processed, or someone revoked, the request sent to it
+    ORRequestConfirmed,  // the operating room confirmed the OR schedule request
+    ORRequestRevoked,    // the OR schedule request was revoked
 };
 
 // What a window says when a state it checks stands: the box its opening or its button shows for it.
@@ -88,6 +101,9 @@ GuardWords OrderSentFinalWords(); // the discharge order was sent final (or take
 // Billing placed the account under cash basis for the department's charges ("ER", "PH" or "CS"), as the
 // openings of the chart's buttons, Post Charges and the ward requests tell it.
 GuardWords CashBasisWords(const QString& department);
+// The box the chart's discharge-order button shows for an ER visit whose request to admit waits, which both
+// order windows' saves show when the request came meanwhile.
+GuardWords AdmissionRequestedWords();
 
 // Every statement the guard sends to read a state (as sent to the hospital's server, before any
 // translation), for the test that holds each read under the server's update lock.
