@@ -34,6 +34,9 @@ public:
     void cmdSavePrint_Click();
     // The slip names the user who signed the remarks.
     void PrintAdjustmentSlip(const session::Signer& signer);
+
+private:
+    QString loaded_;  // the remarks as the window was filled with them (empty when they could not be read)
 };
 
 }  // namespace receivables

@@ -6,6 +6,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "session/core/Errors.h"
 
 namespace modGlobals {
 
@@ -32,6 +33,9 @@ QString VisitRowStatement(const QString& idNum, bool withBillingDate)
         columns << QStringLiteral("BillingDate");
     return QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?").arg(columns.join(QStringLiteral(", ")), VisitTable(idNum));
 }
+
+const QString kAdmittedStatement = QStringLiteral(
+    "SELECT RecordStatus FROM PATIENT_DATA..tbER_Admitting_Communication WITH (UPDLOCK, HOLDLOCK) WHERE OPDIDNum = ?");
 
 const QString kNoticeStatement =
     QStringLiteral("SELECT RECORDSTATUS FROM STATION..tbNurseDischargeNotice WITH (UPDLOCK, HOLDLOCK) WHERE IDNUM = ?");
@@ -98,6 +102,8 @@ public:
         }
         case VisitState::CashBasis:
             return CashBasis(check.argument.trimmed());
+        case VisitState::AdmissionRequestAdmitted:
+            return Admitted();
         }
         return false;
     }
@@ -119,6 +125,15 @@ private:
     {
         const db::Recordset rs = conn_.Call(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"), {idNum_, department}).rows;
         return !rs.Eof() && !rs.Text(QStringLiteral("ClearDate")).trimmed().isEmpty();
+    }
+
+    // Any request to admit sent from the visit that admitting marked admitted.
+    bool Admitted()
+    {
+        for (db::Recordset rs = conn_.Open(kAdmittedStatement, {idNum_}); !rs.Eof(); rs.MoveNext())
+            if (rs.Text(0).trimmed().compare(QLatin1String("A"), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
     }
 
     QString NoticeStatus()
@@ -174,6 +189,25 @@ void GuardVisit(db::Connection& conn, const VisitGuard& guard)
             throw VisitRefused(check.state, check.words);
 }
 
+bool TrapVisitRefusal(const std::function<void()>& save)
+{
+    bool refused = false;
+    const bool finished = Trap([&] {
+        try {
+            save();
+        } catch (const VisitRefused& refusal) {
+            refusal.Show();
+            refused = true;
+        }
+    });
+    return finished && !refused;
+}
+
+VisitGuard NotRevoked(const QString& idNum)
+{
+    return VisitGuard{idNum.trimmed(), {}}.Check(VisitState::Revoked, RevokedWords());
+}
+
 GuardWords RevokedWords()
 {
     return {ui::Icon::Information, QStringLiteral("Notification"),
@@ -206,7 +240,7 @@ QStringList GuardStatements()
     for (const QString& idNum : {QStringLiteral("1B"), QStringLiteral("1")})
         for (bool billingDate : {false, true})
             statements << VisitRowStatement(idNum, billingDate);
-    statements << kNoticeStatement;
+    statements << kNoticeStatement << kAdmittedStatement;
     for (const QString& department : {QStringLiteral("ER"), QStringLiteral("PH"), QStringLiteral("CS")})
         statements << CashBasisStatement(CashBasisColumn(department));
     return statements;
