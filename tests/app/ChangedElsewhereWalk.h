@@ -225,6 +225,12 @@ public:
 
     // The second workstation's connection to the same hospital file.
     db::Connection& Other() { return *other_; }
+    // The program's main window, for its toolbar's commands.
+    session::mdiERMenu& Menu() { return *menu_; }
+    // Whether the case is the control, in which nothing changes at the other workstation: a save's questions
+    // that another workstation's change would spare differ by it.
+    bool IsControl() const { return GetParam().change->words.isEmpty(); }
+    bool ChangeIs(const char* name) const { return qstrcmp(GetParam().change->name, name) == 0; }
     // The visit's chart, opened from the Patient List by a double click, as the nurse opens it.
     void OpenChart() { stay_walk::OpenChartOf(Ui(), Visit()); }
     // Run at the end of the case, before the fixture's own windows go: a window's Unload.
@@ -247,12 +253,44 @@ public:
         ScriptValidationWhile([this] { MakeChange(); });
     }
 
-    // The case, as the walk runs it.
+    // The case, as the walk runs it. A modal window's case runs on inside the window's run (InModal).
     void Walk()
     {
         const Case& c = GetParam();
         c.window->openAndType(*this);
         ASSERT_FALSE(HasFatalFailure());
+        if (!walked_)
+            WalkOn();
+    }
+
+    // A modal window opened by `open`: its run types the work (`type`, the window at hand as Modal()) and walks
+    // the case on to its end while the window is up, as the nurse's answers and presses come while it shows.
+    void InModal(const QString& window, std::function<void(WalkTest&)> type, const std::function<void()>& open)
+    {
+        Ui().OnModal(window, [this, type = std::move(type)](QDialog& dialog) {
+            modal_ = &dialog;
+            type(*this);
+            if (!HasFatalFailure())
+                WalkOn();
+            modal_ = nullptr;
+        });
+        open();
+        EXPECT_TRUE(walked_) << window.toStdString() << " did not open";
+    }
+    // The modal window the case runs in.
+    template <class Dialog>
+    Dialog& Modal()
+    {
+        EXPECT_NE(modal_, nullptr);
+        return static_cast<Dialog&>(*modal_);
+    }
+
+private:
+    // From the answers before writing to the checks of what the save left.
+    void WalkOn()
+    {
+        walked_ = true;
+        const Case& c = GetParam();
         const bool control = c.change->words.isEmpty();
         c.window->answersBeforeWriting(*this);
         if (control) {
@@ -292,7 +330,6 @@ public:
         Ui().DropPending();
     }
 
-private:
     void MakeChange()
     {
         GetParam().change->make(*this, Other());
@@ -304,6 +341,8 @@ private:
     std::vector<std::function<void()>> closers_;
     bool signs_ = false;
     bool changed_ = false;
+    bool walked_ = false;
+    QDialog* modal_ = nullptr;
     QMap<QString, QString> before_;
 };
 
