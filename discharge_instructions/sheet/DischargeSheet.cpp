@@ -195,8 +195,7 @@ void DischargeSheet::ForgetLoadedSheet()
     LoadedMedications.clear();
     LoadedCheckUpTo.clear();
     LoadedCheckUpInOn.clear();
-    LoadedTransNum = 0;
-    LoadedSheetExists = false;
+    LoadedStored = {};
 }
 
 void DischargeSheet::ApplyLayout(const SheetLayout& layout)
@@ -448,7 +447,11 @@ void DischargeSheet::mshFlexDcrList_DblClick()
 void DischargeSheet::LoadDischargeSheet()
 {
     db::Connection& conn = session::Db();
-    Unread.Read(kSheetPart, [&] { LoadSheetRow(data::StoredSheet(conn, form_.readProcedure, txtIDnum->text())); });
+    // What the saves compare is read before what the window shows of it, so that no change slips in between.
+    Unread.Read(kSheetPart, [&] {
+        LoadedStored.Sheet = modGlobals::StoredRows(conn, data::SheetRow(txtIDnum->text(), true));
+        LoadSheetRow(data::StoredSheet(conn, form_.readProcedure, txtIDnum->text()));
+    });
     Unread.Read(kPlanPart, [&] {
         planStamp_ = data::PlanStamp(conn, txtAdmNum->text());
         const db::Recordset plan = data::HomeCarePlan(conn, txtAdmNum->text());
@@ -473,7 +476,10 @@ void DischargeSheet::LoadDischargeSheet()
         }
     });
     if (form_.layout == EntryLayout::GridTabs)
-        Unread.Read(kMedicationsPart, [&] { LoadDischargeMedications(txtIDnum->text()); });
+        Unread.Read(kMedicationsPart, [&] {
+            LoadedStored.Medicines = modGlobals::StoredRows(conn, data::MedicineRows(txtIDnum->text()));
+            LoadDischargeMedications(txtIDnum->text());
+        });
     FillMedicationTabFacts();
 }
 
@@ -507,8 +513,6 @@ void DischargeSheet::LoadSheetRow(const db::Recordset& sheet)
     LoadedMedications = text("Medications");
     LoadedCheckUpTo = text("CheckUpTo");
     LoadedCheckUpInOn = text("CheckUpInOn");
-    LoadedTransNum = sheet.Int(QStringLiteral("TransNum"));
-    LoadedSheetExists = true;
 }
 
 // The medication tab repeats the patient's facts of tab 1 under the same labels.

@@ -146,7 +146,7 @@ struct Window {
     std::function<void(WalkTest&)> answersAfterSaving;
     // The save pressed.
     std::function<void(WalkTest&)> press;
-    // What a refused save must leave in the window: the typed work (a modal window's: t.Within<W>()).
+    // What a refused save must leave in the window: the typed work (a modal window's: t.Modal<W>()).
     std::function<void(WalkTest&)> expectTypedWorkKept;
     // What the control's save must have written.
     std::function<void(WalkTest&)> expectSaved;
@@ -231,6 +231,12 @@ public:
 
     // The second workstation's connection to the same hospital file.
     db::Connection& Other() { return *other_; }
+    // The program's main window, for its toolbar's commands.
+    session::mdiERMenu& Menu() { return *menu_; }
+    // Whether the case is the control, in which nothing changes at the other workstation: a save's questions
+    // that another workstation's change would spare differ by it.
+    bool IsControl() const { return GetParam().change->words.isEmpty(); }
+    bool ChangeIs(const char* name) const { return qstrcmp(GetParam().change->name, name) == 0; }
     // The visit's chart, opened from the Patient List by a double click, as the nurse opens it.
     void OpenChart() { stay_walk::OpenChartOf(Ui(), Visit()); }
     // The family's components made again, as start-up makes them under the switches set since (a component
@@ -245,8 +251,6 @@ public:
         session::SetUpCodeSearch();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
     }
-    // The main window's menu, as start-up made it.
-    session::mdiERMenu& Menu() { return *menu_; }
     // Run at the end of the case, before the fixture's own windows go: a window's Unload.
     void OnTearDown(std::function<void()> close) { closers_.push_back(std::move(close)); }
     // The test fixture's own calls, for the rows' lambdas.
@@ -280,8 +284,8 @@ public:
         });
     }
 
-    // The case, as the walk runs it. A modal window's row runs the rest of the walk inside the window's run
-    // (WalkWithin), as the nurse works in it.
+    // The case, as the walk runs it. A modal window's case runs on inside the window's run (InModal, or the
+    // row's own run calling WalkWithin), as the nurse works in it.
     void Walk()
     {
         const Window& window = *GetParam().window;
@@ -289,26 +293,43 @@ public:
         ASSERT_FALSE(HasFatalFailure());
         if (window.modal)
             EXPECT_TRUE(walked_) << "the row's window never ran";
-        else
-            RestOfWalk();
+        else if (!walked_)
+            WalkOn();
     }
 
     // Called by a modal window's row from the window's run, once the work is typed: the rest of the walk,
     // the window still open.
     void WalkWithin(QDialog& window)
     {
-        within_ = &window;
-        RestOfWalk();
+        modal_ = &window;
+        WalkOn();
     }
-    // The modal window the walk runs within.
-    template <class Window>
-    Window& Within()
+
+    // A modal window opened by `open`: its run types the work (`type`, the window at hand as Modal()) and walks
+    // the case on to its end while the window is up, as the nurse's answers and presses come while it shows.
+    void InModal(const QString& window, std::function<void(WalkTest&)> type, const std::function<void()>& open)
     {
-        return static_cast<Window&>(*within_);
+        Ui().OnModal(window, [this, type = std::move(type)](QDialog& dialog) {
+            modal_ = &dialog;
+            type(*this);
+            if (!HasFatalFailure())
+                WalkOn();
+            modal_ = nullptr;
+        });
+        open();
+        EXPECT_TRUE(walked_) << window.toStdString() << " did not open";
+    }
+    // The modal window the case runs in.
+    template <class Dialog>
+    Dialog& Modal()
+    {
+        EXPECT_NE(modal_, nullptr);
+        return static_cast<Dialog&>(*modal_);
     }
 
 private:
-    void RestOfWalk()
+    // From the answers before writing to the checks of what the save left.
+    void WalkOn()
     {
         walked_ = true;
         const Case& c = GetParam();
@@ -363,7 +384,7 @@ private:
     bool signs_ = false;
     bool changed_ = false;
     bool walked_ = false;
-    QDialog* within_ = nullptr;
+    QDialog* modal_ = nullptr;
     QMap<QString, QString> before_;
 };
 

@@ -114,8 +114,8 @@ Window OrderRevocation(const char* name, bool caseRates, const QString& windowNa
                 t.Sign();
             },
             [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-            [](WalkTest& t) { t.Within<Order>().cmdRevoke->click(); },
-            [](WalkTest& t) { EXPECT_TRUE(t.Within<Order>().cmdRevoke->isEnabled()); },
+            [](WalkTest& t) { t.Modal<Order>().cmdRevoke->click(); },
+            [](WalkTest& t) { EXPECT_TRUE(t.Modal<Order>().cmdRevoke->isEnabled()); },
             [](WalkTest& t) { EXPECT_NE(t.Db().Open(NoticeState()).Text(0), "F"); },
             {Control(), ProcessedByBilling()},
             true};
@@ -133,8 +133,8 @@ const std::vector<Window>& DischargeOrderWindows()
          },
          [](WalkTest& t) { t.Sign(); },
          [](WalkTest& t) { t.Ui().OnModal(QStringLiteral("frmCustomMessage"), [](QDialog& message) { message.accept(); }); },
-         [](WalkTest& t) { t.Within<frmHBPSCaseRate>().Command1_Click(0); },
-         [](WalkTest& t) { EXPECT_EQ(t.Within<frmHBPSCaseRate>().txtRemarks->toPlainText(), "FOR FOLLOW-UP"); },
+         [](WalkTest& t) { t.Modal<frmHBPSCaseRate>().Command1_Click(0); },
+         [](WalkTest& t) { EXPECT_EQ(t.Modal<frmHBPSCaseRate>().txtRemarks->toPlainText(), "FOR FOLLOW-UP"); },
          [](WalkTest& t) { EXPECT_EQ(t.Db().Open(NoticeState()).Text(0), "S"); },
          {Control(), Revoked(modGlobals::RevokedWords().text), AdmissionRequested(), SentFinalElsewhere(ChangedElsewhereText())},
          true},
@@ -151,8 +151,8 @@ const std::vector<Window>& DischargeOrderWindows()
              t.Sign();
          },
          nullptr,
-         [](WalkTest& t) { t.Within<frmHBPSCaseRate>().Command1_Click(1); },
-         [](WalkTest& t) { EXPECT_EQ(t.Within<frmHBPSCaseRate>().txtRemarks->toPlainText(), "FOR FOLLOW-UP"); },
+         [](WalkTest& t) { t.Modal<frmHBPSCaseRate>().Command1_Click(1); },
+         [](WalkTest& t) { EXPECT_EQ(t.Modal<frmHBPSCaseRate>().txtRemarks->toPlainText(), "FOR FOLLOW-UP"); },
          [](WalkTest& t) {
              EXPECT_EQ(t.Db().Open(NoticeState()).Text(0), "F");
              EXPECT_EQ(t.Db().Open("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE IDNum = 'R1B' AND ItemID = 'E050'").Int(0), 1);
@@ -168,8 +168,8 @@ const std::vector<Window>& DischargeOrderWindows()
          },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Yes); },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<frmHBPSCaseRate>().cmdResetDoctors->click(); },
-         [](WalkTest& t) { EXPECT_TRUE(GridHolds(*t.Within<frmHBPSCaseRate>().mshflxPF, QStringLiteral("1,500"))) << "the fee stays listed"; },
+         [](WalkTest& t) { t.Modal<frmHBPSCaseRate>().cmdResetDoctors->click(); },
+         [](WalkTest& t) { EXPECT_TRUE(GridHolds(*t.Modal<frmHBPSCaseRate>().mshflxPF, QStringLiteral("1,500"))) << "the fee stays listed"; },
          [](WalkTest& t) {
              EXPECT_EQ(t.Db().Open("SELECT COUNT(*) FROM STATION..tbNurseProfFees WHERE IDNUM = 'R1B'").Int(0), 0);
              EXPECT_EQ(t.Db().Open("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks = 'Reset doctors'").Int(0), 1);
@@ -186,8 +186,8 @@ const std::vector<Window>& DischargeOrderWindows()
          },
          [](WalkTest& t) { t.Sign(); },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<frmHBPS>().Command1_Click(1); },
-         [](WalkTest& t) { EXPECT_EQ(t.Within<frmHBPS>().txtMedDiagnosis->toPlainText(), "LACERATION"); },
+         [](WalkTest& t) { t.Modal<frmHBPS>().Command1_Click(1); },
+         [](WalkTest& t) { EXPECT_EQ(t.Modal<frmHBPS>().txtMedDiagnosis->toPlainText(), "LACERATION"); },
          [](WalkTest& t) {
              EXPECT_EQ(t.Db().Open(NoticeState()).Text(0), "F");
              EXPECT_EQ(t.Db().Open("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE IDNum = 'R1B' AND ItemID = 'E050'").Int(0), 1);
@@ -214,8 +214,8 @@ const std::vector<Window>& DischargeOrderWindows()
              t.Sign();
          },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<frmListERAdmission>().cmdOption[0]->click(); },
-         [](WalkTest& t) { EXPECT_FALSE(t.Within<frmListERAdmission>().cmdOption[0]->isEnabled()) << "the list is read again"; },
+         [](WalkTest& t) { t.Modal<frmListERAdmission>().cmdOption[0]->click(); },
+         [](WalkTest& t) { EXPECT_FALSE(t.Modal<frmListERAdmission>().cmdOption[0]->isEnabled()) << "the list is read again"; },
          [](WalkTest& t) {
              EXPECT_FALSE(ERRecordDischarged(t)) << "the visit is open in the ER again";
              EXPECT_EQ(t.Db().Open("SELECT RecordStatus FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = 'R1B'").Text(0), "R");
@@ -254,7 +254,7 @@ const std::vector<Window>& DischargeOrderWindows()
              t.ChangeWhileAsked(QStringLiteral("Are you sure you want to revoke this ER discharge record?"));
          },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<er_record::frmRevokeDischarge>().cmdRevoke[0]->click(); },
+         [](WalkTest& t) { t.Modal<er_record::frmRevokeDischarge>().cmdRevoke[0]->click(); },
          [](WalkTest&) {},
          [](WalkTest& t) { EXPECT_FALSE(ERRecordDischarged(t)); },
          {Control(),

@@ -243,8 +243,8 @@ const std::vector<Window>& RequestAndOperationWindows()
          },
          [](WalkTest&) {},
          nullptr,
-         [](WalkTest& t) { t.Within<requests::frmCytology>().cmdSave->click(); },
-         [](WalkTest& t) { EXPECT_EQ(t.Within<requests::frmCytology>().txtSpecimen->toPlainText(), "PLEURAL FLUID"); },
+         [](WalkTest& t) { t.Modal<requests::frmCytology>().cmdSave->click(); },
+         [](WalkTest& t) { EXPECT_EQ(t.Modal<requests::frmCytology>().txtSpecimen->toPlainText(), "PLEURAL FLUID"); },
          [](WalkTest& t) {
              EXPECT_EQ(t.Db().Open("SELECT COUNT(*) FROM LABORATORY..tbLabRequestForm_Cytology WHERE IDNum = 'R1B'").Int(0), 1);
          },
@@ -304,9 +304,9 @@ const std::vector<Window>& RequestAndOperationWindows()
              t.Sign();
          },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<operating_room::frmScheduleRequestStatus>().cmdPending[1]->click(); },
+         [](WalkTest& t) { t.Modal<operating_room::frmScheduleRequestStatus>().cmdPending[1]->click(); },
          [](WalkTest& t) {
-             EXPECT_EQ(t.Within<operating_room::frmScheduleRequestStatus>().mshflexPending->model()->rowCount(), 1) << "listed again";
+             EXPECT_EQ(t.Modal<operating_room::frmScheduleRequestStatus>().mshflexPending->model()->rowCount(), 1) << "listed again";
          },
          [](WalkTest& t) {
              EXPECT_EQ(t.Db().Open("SELECT Status FROM SCHEDULE..tbORScheduleRequest WHERE IDNum = 'R1B'").Text(0), "Revoked");
@@ -330,8 +330,8 @@ const std::vector<Window>& RequestAndOperationWindows()
          },
          [](WalkTest& t) { t.Sign(); },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<operating_room::frmORTag>().cmdSave_Click(); },
-         [](WalkTest& t) { EXPECT_EQ(t.Within<operating_room::frmORTag>().txtRemarks->text(), "FOR APPENDECTOMY"); },
+         [](WalkTest& t) { t.Modal<operating_room::frmORTag>().cmdSave_Click(); },
+         [](WalkTest& t) { EXPECT_EQ(t.Modal<operating_room::frmORTag>().txtRemarks->text(), "FOR APPENDECTOMY"); },
          [](WalkTest& t) { EXPECT_EQ(t.Db().Open("SELECT Remarks FROM PATIENT_DATA..tbERForOR WHERE IDNum = 'R1B'").Text(0), "FOR APPENDECTOMY"); },
          {Control(), Revoked(modGlobals::RevokedWords().text)},
          true},
@@ -339,8 +339,8 @@ const std::vector<Window>& RequestAndOperationWindows()
          [](WalkTest& t) { OpenSavedOperationRecord(t); },
          [](WalkTest& t) { t.Sign(); },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<operating_room::frmChart>().cmdOption[0]->click(); },
-         [](WalkTest& t) { EXPECT_EQ(t.Within<operating_room::frmChart>().txtRemarks->text(), "SPECIMEN TO PATHOLOGY"); },
+         [](WalkTest& t) { t.Modal<operating_room::frmChart>().cmdOption[0]->click(); },
+         [](WalkTest& t) { EXPECT_EQ(t.Modal<operating_room::frmChart>().txtRemarks->text(), "SPECIMEN TO PATHOLOGY"); },
          [](WalkTest& t) { EXPECT_EQ(StoredRemarks(t), "SPECIMEN TO PATHOLOGY"); },
          {Control(), Revoked(modGlobals::RevokedWords().text)},
          true},
@@ -351,7 +351,7 @@ const std::vector<Window>& RequestAndOperationWindows()
              t.Sign();
          },
          [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Within<operating_room::frmChart>().cmdReset->click(); },
+         [](WalkTest& t) { t.Modal<operating_room::frmChart>().cmdReset->click(); },
          [](WalkTest&) {},
          [](WalkTest& t) { EXPECT_EQ(t.Db().Open("SELECT COUNT(*) FROM STATION..tbORMasterFile WHERE IDNUM = 'R1B'").Int(0), 0); },
          {Control(),

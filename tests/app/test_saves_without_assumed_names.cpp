@@ -178,7 +178,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              v.admission = FixedNow().addSecs(-3600);
              v.discharge = FixedNow();
              v.complaintIds = {"", "", ""};
-             v.loaded = er_record::data::ReadDisposition(Db(), freshHospNum_, freshVisit_);
+             v.loaded = er_record::data::ReadRecordAsLoaded(Db(), freshHospNum_, freshVisit_);
              v.accountMustBeClosed = true;
              v.noPendingRequests = true;
              er_record::SaveERRecord(Db(), v);

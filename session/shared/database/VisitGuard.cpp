@@ -6,6 +6,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "session/core/Errors.h"
 
 namespace modGlobals {
 
@@ -32,6 +33,7 @@ QString VisitRowStatement(const QString& idNum, bool withBillingDate)
         columns << QStringLiteral("BillingDate");
     return QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?").arg(columns.join(QStringLiteral(", ")), VisitTable(idNum));
 }
+
 
 const QString kNoticeStatement =
     QStringLiteral("SELECT RECORDSTATUS FROM STATION..tbNurseDischargeNotice WITH (UPDLOCK, HOLDLOCK) WHERE IDNUM = ?");
@@ -169,6 +171,7 @@ private:
         return !rs.Eof() && !rs.Text(QStringLiteral("ClearDate")).trimmed().isEmpty();
     }
 
+    // Any request to admit sent from the visit that admitting marked admitted.
     QString NoticeStatus()
     {
         if (!notice_) {
@@ -286,6 +289,25 @@ void GuardVisit(db::Connection& conn, const VisitGuard& guard)
     for (const VisitCheck& check : guard.checks)
         if (reads.Stands(check))
             throw VisitRefused(check.state, check.words);
+}
+
+bool TrapVisitRefusal(const std::function<void()>& save)
+{
+    bool refused = false;
+    const bool finished = Trap([&] {
+        try {
+            save();
+        } catch (const VisitRefused& refusal) {
+            refusal.Show();
+            refused = true;
+        }
+    });
+    return finished && !refused;
+}
+
+VisitGuard NotRevoked(const QString& idNum)
+{
+    return VisitGuard{idNum.trimmed(), {}}.Check(VisitState::Revoked, RevokedWords());
 }
 
 GuardWords RevokedWords()

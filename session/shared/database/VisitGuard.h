@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/ui/MsgBox.h"
 #include "session/core/Refusal.h"
@@ -92,6 +93,14 @@ private:
 // each other and with a revocation. A state kept in a column the server lacks (an assumed one) is not
 // checked here: the window's own check at its opening is the one that counted.
 void GuardVisit(db::Connection& conn, const VisitGuard& guard);
+
+// The guard of a save whose window checks nothing of the visit but that it is a registration standing (a
+// record of the visit, its documentation): the registration not revoked, in RevokedWords().
+VisitGuard NotRevoked(const QString& idNum);
+
+// The trap helper of a window's save: the guard's refusal shows its own box, any other error the standard
+// error box. True when the save finished; false leaves the window and its typed work as they were.
+bool TrapVisitRefusal(const std::function<void()>& save);
 
 // The words the program says for a state wherever a window has none of its own.
 GuardWords RevokedWords();        // the registration was revoked at another workstation
