@@ -171,7 +171,7 @@ private:
         return !rs.Eof() && !rs.Text(QStringLiteral("ClearDate")).trimmed().isEmpty();
     }
 
-    // Any request to admit sent from the visit that admitting marked admitted.
+    // The discharge notice's state, upper-cased; "" when none is on file.
     QString NoticeStatus()
     {
         if (!notice_) {
@@ -206,6 +206,8 @@ private:
             rateType_ = rs.Eof() ? QString() : rs.Text(QStringLiteral("RateType")).trimmed().toUpper();
         }
         return *rateType_;
+    }
+
     // Every request to admit the ER visit, by its state ("" while it waits), upper-cased.
     QStringList AdmissionStatuses()
     {
@@ -344,6 +346,8 @@ GuardWords CashBasisWords(const QString& department)
     return {ui::Icon::Warning, QStringLiteral("Notification"),
             QStringLiteral("The patient's account has been placed under cash basis ") + part +
                 QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.")};
+}
+
 GuardWords AdmissionRequestedWords()
 {
     return {ui::Icon::Information, QStringLiteral("Notification"),
