@@ -447,10 +447,14 @@ void DischargeSheet::mshFlexDcrList_DblClick()
 void DischargeSheet::LoadDischargeSheet()
 {
     db::Connection& conn = session::Db();
-    // What the saves compare is read before what the window shows of it, so that no change slips in between.
+    // What the saves compare is read before what the window shows of it, so that no change slips in between;
+    // it counts as loaded only once the window showed it: after a failed read the save finds the stored sheet
+    // unlike what it loaded, and refuses.
+    LoadedStored = {};
     Unread.Read(kSheetPart, [&] {
-        LoadedStored.Sheet = modGlobals::StoredRows(conn, data::SheetRow(txtIDnum->text(), true));
+        QList<QVariantMap> stored = modGlobals::StoredRows(conn, data::SheetRow(txtIDnum->text(), true));
         LoadSheetRow(data::StoredSheet(conn, form_.readProcedure, txtIDnum->text()));
+        LoadedStored.Sheet = std::move(stored);
     });
     Unread.Read(kPlanPart, [&] {
         planStamp_ = data::PlanStamp(conn, txtAdmNum->text());
@@ -477,8 +481,9 @@ void DischargeSheet::LoadDischargeSheet()
     });
     if (form_.layout == EntryLayout::GridTabs)
         Unread.Read(kMedicationsPart, [&] {
-            LoadedStored.Medicines = modGlobals::StoredRows(conn, data::MedicineRows(txtIDnum->text()));
+            QList<QVariantMap> stored = modGlobals::StoredRows(conn, data::MedicineRows(txtIDnum->text()));
             LoadDischargeMedications(txtIDnum->text());
+            LoadedStored.Medicines = std::move(stored);
         });
     FillMedicationTabFacts();
 }
