@@ -181,11 +181,10 @@ int main(int argc, char** argv)
         .rounds = kRounds,
         .floorPragma = [&](const QString& pragma) { rawSave.Pragma(pragma); },
         .programRound = [&] {
-            return bench::MeanMilliseconds(kSaves, [&] {
-                // The guard compares what the window loaded: read as the window reads it on a pick.
-                sheet.Loaded = discharge_instructions::data::SheetNow(*conn, idNum);
-                discharge_instructions::SaveSheet(*conn, sheet);
-            });
+            // The guard compares what the window loaded: read as the window reads it on a pick, and from then on
+            // what each save answered as stored, as the window holds it after its own save.
+            sheet.Loaded = discharge_instructions::data::SheetNow(*conn, idNum);
+            return bench::MeanMilliseconds(kSaves, [&] { sheet.Loaded = discharge_instructions::SaveSheet(*conn, sheet); });
         },
         .floorRound = [&] {
             const int transNum = discharge_instructions::data::SheetNow(*conn, idNum).TransNum();

@@ -339,7 +339,7 @@ modGlobals::LoadedRecord ReadRecordAsLoaded(db::Connection& conn, const QString&
                {QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, master, {}, {}, true},
                {QStringLiteral("STATION..tbERDeathMaster"), QStringLiteral("HospNum = ?"), {hosp}, {}, {}, {}, true},
                // Every save adds an event to the visit's profile: one saved since, even of the same values, is seen.
-               {QStringLiteral("PATIENT_DATA..tbERRecordUpdate"), QStringLiteral("IDNum = ?"), {id}, {}, {}, {}, true}});
+               {QStringLiteral("PATIENT_DATA..tbERRecordUpdate"), QStringLiteral("IDNum = ?"), {id}, {}, {}, {}, true, true}});
 }
 
 }  // namespace er_record::data

@@ -130,16 +130,25 @@ bool ServerHasColumns(Connection& conn, const QString& table, const QStringList&
 QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, QString>>& columns)
 {
     // COL_LENGTH answers bytes, twice the characters of a national text: each database's own list of its
-    // columns gives the characters. The database is a name of the program's own table, never a value.
+    // columns gives the characters. The database is a name of the program's own table, never a value. The
+    // answers are kept with the connection's other catalogue answers: a save's boxes and every log line ask.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const char lengthsKey = 0;
+    QHash<QString, QVariant>& known = conn.Catalogue().MadeBy<QHash<QString, QVariant>>(&lengthsKey, [] { return QHash<QString, QVariant>{}; });
     QList<QVariant> lengths(columns.size());
+    QStringList keys(columns.size());
     QStringList databases;
-    QHash<QString, QList<int>> asked;  // by database, the places of its columns
+    QHash<QString, QList<int>> asked;  // by database, the places of its columns not known yet
     for (int k = 0; k < columns.size(); ++k) {
-        const QString key = TableKey(columns[k].first);
-        const QString database = key.section(QLatin1String(".."), 0, 0);
-        if (!key.contains(QLatin1String("..")) || !plainName.match(database).hasMatch())
+        const QString table = TableKey(columns[k].first);
+        const QString database = table.section(QLatin1String(".."), 0, 0);
+        if (!table.contains(QLatin1String("..")) || !plainName.match(database).hasMatch())
             continue;
+        keys[k] = database + u'|' + table.section(QLatin1String(".."), 1) + u'|' + columns[k].second.trimmed().toUpper();
+        if (const auto found = known.constFind(keys[k]); found != known.constEnd()) {
+            lengths[k] = *found;
+            continue;
+        }
         if (!asked.contains(database))
             databases.append(database);
         asked[database].append(k);
@@ -152,7 +161,7 @@ QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, Q
         QStringList wanted;
         for (const int k : asked.value(database)) {
             wanted.append(QStringLiteral("(TABLE_NAME = ? AND COLUMN_NAME = ?)"));
-            bound << TableKey(columns[k].first).section(QLatin1String(".."), 1) << columns[k].second;
+            bound << TableKey(columns[k].first).section(QLatin1String(".."), 1) << columns[k].second.trimmed();
         }
         selects.append(QStringLiteral("SELECT '%1' AS DatabaseName, TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH "
                                       "FROM %1.INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = 'dbo' AND (%2)")
@@ -161,11 +170,11 @@ QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, Q
     QHash<QString, QVariant> found;
     for (Recordset rs = conn.Open(selects.join(QStringLiteral(" UNION ALL ")), bound); !rs.Eof(); rs.MoveNext())
         found.insert(rs.Text(0).toUpper() + u'|' + rs.Text(1).toUpper() + u'|' + rs.Text(2).toUpper(), rs.Value(3));
-    for (int k = 0; k < columns.size(); ++k) {
-        const QString key = TableKey(columns[k].first);
-        lengths[k] = found.value(key.section(QLatin1String(".."), 0, 0) + u'|' + key.section(QLatin1String(".."), 1) + u'|' +
-                                 columns[k].second.toUpper());
-    }
+    for (const QString& database : databases)
+        for (const int k : asked.value(database)) {
+            lengths[k] = found.value(keys[k]);
+            known.insert(keys[k], lengths[k]);
+        }
     return lengths;
 }
 

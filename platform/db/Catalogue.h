@@ -27,8 +27,8 @@ bool ServerHasColumns(Connection& conn, const QString& table, const QStringList&
 
 // The most characters the server keeps in each (table, column): a text column's declared length, counted in
 // characters whether it is national or not (COL_LENGTH would give bytes, twice the characters of NVARCHAR);
-// -1 for a text of no limit, NULL where the table lacks the column or the column holds no text. All asked in
-// one read and afresh each time, unlike the answers above: a save holds its texts to the lengths as they stand.
+// -1 for a text of no limit, NULL where the table lacks the column or the column holds no text. Those not
+// asked on this connection yet are asked in one read; the answers are kept with the ones above.
 QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, QString>>& columns);
 
 // Whether the server holds each (table, column) now, all asked in one read and afresh, whatever the column's

@@ -94,6 +94,8 @@ void RedeclareColumn(db::Connection& conn, const QString& table, const QString& 
         throw std::invalid_argument("not a text declaration: " + type.toStdString());
     conn.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
     conn.Execute(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, column, type));
+    // As a sign-in after the change would: the connection asks the catalogue again.
+    conn.Catalogue().Forget();
 }
 
 void InsertRow(db::Connection& conn, const QString& table, const QVariantMap& values)

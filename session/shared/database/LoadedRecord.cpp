@@ -109,6 +109,8 @@ LoadedRows LoadedRows::Shown(const QString& table, const QString& where, const Q
 
 QString LockedRead(db::Connection& conn, const LoadedRows& part)
 {
+    if (part.counted)
+        return QStringLiteral("SELECT COUNT(*) AS LoggedRows FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2").arg(part.table, part.where);
     const QStringList columns = part.columns.isEmpty() ? QStringList{QStringLiteral("*")} : ReadColumns(conn, part);
     return QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE %3")
         .arg(columns.isEmpty() ? QStringLiteral("NULL AS Nothing") : columns.join(QStringLiteral(", ")), part.table, part.where);
@@ -120,13 +122,18 @@ QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part)
     for (const QString& column : part.leftOut)
         leftOut << Upper(column);
     QList<QVariantMap> rows;
-    for (db::Recordset rs = conn.Open(LockedRead(conn, part), part.key); !rs.Eof(); rs.MoveNext()) {
+    db::Recordset rs = conn.Open(LockedRead(conn, part), part.key);
+    // The columns kept, by their place, named once for every row.
+    QList<std::pair<int, QString>> kept;
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        const QString column = Upper(rs.FieldName(i));
+        if (column != QLatin1String("NOTHING") && !leftOut.contains(column))
+            kept.append({i, column});
+    }
+    for (; !rs.Eof(); rs.MoveNext()) {
         QVariantMap row;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const QString column = Upper(rs.FieldName(i));
-            if (column != QLatin1String("NOTHING") && !leftOut.contains(column))
-                row.insert(column, rs.Value(i));
-        }
+        for (const auto& [i, column] : kept)
+            row.insert(column, rs.Value(i));
         rows << row;
     }
     return rows;
@@ -152,6 +159,10 @@ bool StillAsLoaded(db::Connection& conn, const LoadedRecord& loaded)
         if (!part.compared)
             continue;
         const QList<QVariantMap> now = StoredRows(conn, part);
+        // Read the same way and unchanged, the rows are equal value for value: the forms a value may take
+        // need telling apart only when they are not.
+        if (now == part.rows)
+            continue;
         const QStringList columns = ComparedColumns(part, now);
         if (Seen(part.rows, columns) != Seen(now, columns))
             return false;
@@ -167,6 +178,8 @@ ListNow CompareList(db::Connection& conn, const LoadedRows& loaded)
         result.lost = true;
         return result;
     }
+    if (now == loaded.rows)
+        return result;
     const QStringList columns = ComparedColumns(loaded, now);
     QStringList unmatched = Seen(loaded.rows, columns);
     for (const QVariantMap& row : now) {

@@ -32,6 +32,9 @@ struct LoadedRows {
     // as no row, as it showed nothing a missing row would not.
     QList<QVariantMap> rows;
     bool compared = true;  // false: the loading could not read the table, so the save has nothing to compare
+    // The rows by their count alone: a log every save adds to and none rewrites, where one row more is what
+    // tells another save came between (and reading the whole log would grow with it).
+    bool counted = false;
 
     // The record's rows as a window shows them, when it shows them from a list read earlier rather than from
     // ReadLoadedRecord: one row of those columns and values (all empty: no row).
