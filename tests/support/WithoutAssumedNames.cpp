@@ -141,7 +141,7 @@ void StripAssumedNames(db::Connection& conn)
             conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
         conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
     }
-    conn.CatalogueAnswers().clear();
+    conn.Catalogue().Forget();
 }
 
 QStringList RawNameFailures(const QStringList& texts)
