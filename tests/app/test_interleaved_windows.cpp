@@ -238,6 +238,34 @@ protected:
         }
     }
 
+    // Her Post Charges, opened from her chart's bar.
+    void OpenReyesPostCharges()
+    {
+        OpenReyesChart();
+        ClickBar(5);
+        ASSERT_TRUE(charges::frmCharge::Loaded());
+    }
+
+    // The emergency fee typed in her open Post Charges and posted: the price the line took and the doctor
+    // the save proposed. `slipAsked`: the slip the save prints asks for its paper.
+    struct Posted {
+        QString price, proposed;
+    };
+    Posted PostEmergencyFee(bool slipAsked)
+    {
+        charges::frmCharge& charges = charges::frmCharge::Instance();
+        EXPECT_EQ(charges.txtId->text(), "R1B");
+        namespace post = itemgrid::postcharges;
+        const QString price = PricedLine(*charges.entry, post::Department, post::ItemCode, post::UnitPrice, "ER", "E010");
+        const QString* proposed = WatchProposedDoctor();
+        Ui().Answer(ui::Button::Yes);
+        ScriptValidation(true);
+        if (slipAsked)
+            Ui().Answer(ui::Button::Yes);  // the slip on preprinted paper
+        charges.Command1_Click(0);
+        return {price, *proposed};
+    }
+
     // The doctor proposed by the requesting-doctor window the next save opens, OK'd as shown.
     QString* WatchProposedDoctor()
     {
@@ -311,7 +339,6 @@ private:
 // A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves or prices.
 TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
 {
-    namespace post = itemgrid::postcharges;
     namespace cash = itemgrid::cashassessment;
     const WalkRow rows[] = {
         {"the chart",
@@ -334,25 +361,16 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'B1'"), "0");
          }},
         {"Post Charges",
-         [this] {
-             OpenReyesChart();
-             ClickBar(5);
-             ASSERT_TRUE(charges::frmCharge::Loaded());
-         },
+         [this] { OpenReyesPostCharges(); },
          {"chart", "mnuORSchedule"},
          [this] {
-             charges::frmCharge& charges = charges::frmCharge::Instance();
-             ASSERT_EQ(charges.txtId->text(), "R1B");
-             EXPECT_EQ(PricedLine(*charges.entry, post::Department, post::ItemCode, post::UnitPrice, "ER", "E010"), "400");
-             const QString* proposed = WatchProposedDoctor();
-             Ui().Answer(ui::Button::Yes);
-             ScriptValidation(true);
-             charges.Command1_Click(0);
-             EXPECT_EQ(*proposed, "D001");
-             db::Recordset posted = Db().Open("SELECT IDNum, DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
-             ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(posted.Text(0), "R1B");
-             EXPECT_EQ(posted.Text(1), "D001");
+             const Posted posted = PostEmergencyFee(false);
+             EXPECT_EQ(posted.price, "400");
+             EXPECT_EQ(posted.proposed, "D001");
+             db::Recordset stored = Db().Open("SELECT IDNum, DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             ASSERT_FALSE(stored.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(stored.Text(0), "R1B");
+             EXPECT_EQ(stored.Text(1), "D001");
          }},
         {"the cash assessment",
          [this] {
@@ -618,30 +636,20 @@ protected:
 
 TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
 {
-    namespace post = itemgrid::postcharges;
     namespace cash = itemgrid::cashassessment;
     const WalkRow rows[] = {
         {"Post Charges, her cash visit made a PhilHealth charge under a company",
          [this] {
              Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET MedicareType = '' WHERE IDNum = 'R1B'");
-             OpenReyesChart();
-             ClickBar(5);
-             ASSERT_TRUE(charges::frmCharge::Loaded());
+             OpenReyesPostCharges();
          },
          {"chart", "mnuORSchedule"},
          [this] {
-             charges::frmCharge& charges = charges::frmCharge::Instance();
-             ASSERT_EQ(charges.txtId->text(), "R1B");
-             EXPECT_EQ(PricedLine(*charges.entry, post::Department, post::ItemCode, post::UnitPrice, "ER", "E010"), "400");
-             Ui().Answer(ui::Button::Yes);
-             ScriptValidation(true);
-             WatchProposedDoctor();
-             Ui().Answer(ui::Button::Yes);  // the slip on preprinted paper
-             charges.Command1_Click(0);
-             db::Recordset posted = Db().Open("SELECT IDNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
-             ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(posted.Text(0), "R1B");
-             EXPECT_EQ(posted.Value(1).toDouble(), 400.0);
+             EXPECT_EQ(PostEmergencyFee(true).price, "400");
+             db::Recordset stored = Db().Open("SELECT IDNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             ASSERT_FALSE(stored.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(stored.Text(0), "R1B");
+             EXPECT_EQ(stored.Value(1).toDouble(), 400.0);
              const QString slip = LastPrint();
              EXPECT_TRUE(slip.contains(QLatin1String("MEMBER")) && slip.contains(QLatin1String("PACIFIC HEALTH CARE")))
                  << slip.toStdString();
@@ -653,21 +661,10 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
              HerChartLoadedAgain();
          }},
         {"Post Charges, her attending doctor replaced in her chart",
-         [this] {
-             OpenReyesChart();
-             ClickBar(5);
-             ASSERT_TRUE(charges::frmCharge::Loaded());
-         },
+         [this] { OpenReyesPostCharges(); },
          {"chart", "mnuORSchedule"},
          [this] {
-             charges::frmCharge& charges = charges::frmCharge::Instance();
-             PricedLine(*charges.entry, post::Department, post::ItemCode, post::UnitPrice, "ER", "E010");
-             const QString* proposed = WatchProposedDoctor();
-             Ui().Answer(ui::Button::Yes);
-             ScriptValidation(true);
-             Ui().Answer(ui::Button::Yes);
-             charges.Command1_Click(0);
-             EXPECT_EQ(*proposed, "D003");
+             EXPECT_EQ(PostEmergencyFee(true).proposed, "D003");
              EXPECT_EQ(Stored("SELECT DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'"), "D003") << BoxTexts().join(u'|').toStdString();
              EXPECT_TRUE(LastPrint().contains(QLatin1String("DE GUZMAN"))) << LastPrint().toStdString();
          },

@@ -260,10 +260,8 @@ TEST(EditLoadRules, StoredCodesChooseTheirOptions)
 }
 
 // Exit from the open-registration choice clears the window for another patient and leaves its boxes open,
-// as the search had them: the clearing alone left only the last name open, and the Tab and the birth date
-// typed next went into it.
-// Exit in the open-registration choice leaves the window empty with every box open for typing, whether the
-// visit was handed over or the clerk's search by name met it.
+// whether the visit was handed over or the clerk's search by name met it: a second clearing left only the
+// last name open, and the Tab and the birth date typed next went into it.
 TEST_F(EditLoadTest, ExitFromTheOpenRegistrationChoiceLeavesTheBoxesOpenForTyping)
 {
     AddOpenVisit();

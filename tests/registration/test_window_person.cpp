@@ -1,6 +1,7 @@
 // The registration window holds one person at a time: what it kept for the person it showed before (his
 // master record, the outpatient referral it was opened for) is gone once another person takes the window,
-// so that the next save writes the person on screen and nothing of the one before.
+// so that the next save writes the person on screen and nothing of the one before. The open clinic visit a
+// save discharges is the found person's too: a registration picked afterwards discharges nobody else's visit.
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,7 +15,7 @@
 
 namespace {
 
-// VILLA, ANA: blood type O+, of LAHUG, CEBU CITY, CEBU, with an open clinic visit the outpatient department
+// VILLA, ANA: blood type O+, of CEBU CITY, CEBU, with an open clinic visit the outpatient department
 // refers to the ER. On the demo hospital, among others, an open ER visit 2600002B of another patient.
 class WindowPersonTest : public EditRegistrationTest {
 protected:
@@ -30,6 +31,17 @@ protected:
                                        .BirthDate = QDate(1980, 3, 4),
                                        .more = {{"BloodType", "O+"}, {"Town", "CEBU CITY"}, {"Province", "CEBU"}, {"ZipCode", "6000"}}});
         clinic = build::AddOutPatientVisit(Db(), {.HospNum = ana});
+    }
+
+    // The registration window with Ana found by her name: her clinic visit is left for the save.
+    frmRegister& AnaFound()
+    {
+        frmRegister& window = Open();
+        window.txtName[0]->setText(QStringLiteral("VILLA"));
+        window.txtName[1]->setText(QStringLiteral("ANA"));
+        window.cmdSearch_Click();
+        EXPECT_EQ(window.txtHospital[0]->text(), ana);
+        return window;
     }
 
     // "Registered ER Patient": both questions answered Yes, the visit picked in the list, then the choice.
@@ -57,18 +69,36 @@ protected:
         ASSERT_EQ(Ui().Boxes().last().title, QStringLiteral("Saved Successfully")) << Ui().Boxes().last().text.toStdString();
     }
 
+    QString ClinicDischarge()
+    {
+        return Text(QStringLiteral("SELECT ISNULL(CONVERT(VARCHAR(10), DcrDate, 101), '') FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"),
+                    {clinic});
+    }
+
     QString ana, clinic;
 };
+
+TEST_F(WindowPersonTest, AnotherRegistrationPickedAfterTheSearchDischargesNoneOfItsVisits)
+{
+    frmRegister& window = AnaFound();
+    ASSERT_EQ(window.OPDIdNumToDischarge, clinic);
+
+    PickRegistered(window, QStringLiteral("2600002B"), QStringLiteral("cmdEdit"));
+    ASSERT_TRUE(frmRegister::Loaded());
+    ASSERT_EQ(window.txtHospital[2]->text(), "2600002B");
+    Save(window);
+
+    EXPECT_EQ(ClinicDischarge(), QString()) << "Ana's clinic visit stays open";
+    EXPECT_EQ(Text(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks = 'Auto discharge OPD upon ER Registration'")),
+              QStringLiteral("0"));
+}
 
 // The window found Ana by her name; then "Registered ER Patient" picks another visit and the clerk chooses
 // Exit, and types a new patient: he is saved with what he was given, nothing of Ana's master record (her
 // blood type, her town where no zip code was typed).
 TEST_F(WindowPersonTest, ANewPatientTypedAfterAnotherPersonIsSavedWithNothingOfHers)
 {
-    frmRegister& window = Open();
-    window.txtName[0]->setText(QStringLiteral("VILLA"));
-    window.txtName[1]->setText(QStringLiteral("ANA"));
-    window.cmdSearch_Click();
+    frmRegister& window = AnaFound();
     ASSERT_EQ(window.txtHospital[0]->text(), ana);
 
     PickRegistered(window, QStringLiteral("2600002B"), QStringLiteral("cmdCancel"));
