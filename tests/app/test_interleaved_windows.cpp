@@ -238,6 +238,28 @@ protected:
         }
     }
 
+    // The values of the last report opened, in one line.
+    QString LastPrint() { return Reports().Openings().isEmpty() ? QString() : report_lines::Values(Reports().Openings().last().values); }
+
+    // The hospital prints a slip after each charge save, as the running program reads it at sign-in; a row
+    // that turns them on has them for itself, unless the fixture keeps them for every row.
+    void SlipsPrinted(bool printed = true)
+    {
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = ?"), {printed ? 1 : 0});
+        LoadHospitalSettings();
+    }
+    bool slipsForEveryRow_ = false;
+
+    // A slip of hers: her name, numbers and doctor, nothing of CRUZ's (his numbers, address, doctor).
+    void ExpectHerSlip()
+    {
+        const QString slip = LastPrint();
+        for (const char* hers : {"REYES, ANA CRUZ", "R1B", "H100", "VILLAREAL"})
+            EXPECT_TRUE(slip.contains(QLatin1String(hers))) << hers << " not on " << slip.toStdString();
+        for (const char* his : {"B1", "H200", "88 RIZAL AVE", "LIM, PEDRO", "PEDRO", "305"})
+            EXPECT_FALSE(slip.contains(QLatin1String(his))) << his << " on " << slip.toStdString();
+    }
+
     // Her Post Charges, opened from her chart's bar.
     void OpenReyesPostCharges()
     {
@@ -326,8 +348,11 @@ protected:
             CloseWindows();
             Db().Execute("DELETE FROM STATION..tbNurseCommunicationFile");
             Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
+            Db().Execute("DELETE FROM BILLING..tbCashAssessment");
             Db().Execute("DELETE FROM SCHEDULE..tbORScheduleRequest");
             Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
+            if (!slipsForEveryRow_)
+                SlipsPrinted(false);
         }
     }
 
@@ -364,13 +389,14 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          [this] { OpenReyesPostCharges(); },
          {"chart", "mnuORSchedule"},
          [this] {
-             const Posted posted = PostEmergencyFee(false);
+             SlipsPrinted();
+             const Posted posted = PostEmergencyFee(true);
              EXPECT_EQ(posted.price, "400");
              EXPECT_EQ(posted.proposed, "D001");
-             db::Recordset stored = Db().Open("SELECT IDNum, DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             db::Recordset stored = Db().Open("SELECT IDNum, HospNum, DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
              ASSERT_FALSE(stored.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(stored.Text(0), "R1B");
-             EXPECT_EQ(stored.Text(1), "D001");
+             EXPECT_EQ(stored.Text(0) + u'|' + stored.Text(1) + u'|' + stored.Text(2), "R1B|H100|D001");
+             ExpectHerSlip();
          }},
         {"the cash assessment",
          [this] {
@@ -379,10 +405,21 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_TRUE(assessment::frmCashAssessment::Loaded());
          },
          {"chart", "mnuORSchedule"},
-         [] {
+         [this] {
+             SlipsPrinted();
              assessment::frmCashAssessment& assessment = assessment::frmCashAssessment::Instance();
              ASSERT_EQ(assessment.frame3->txtId->text(), "R1B");
              EXPECT_EQ(PricedLine(*assessment.entry, cash::Department, cash::ItemCode, cash::UnitPrice, "ER", "E010"), "400");
+             const QString* proposed = WatchProposedDoctor();
+             Ui().Answer(ui::Button::Yes);
+             ScriptValidation(true);
+             assessment.Command1_Click(0);
+             EXPECT_EQ(*proposed, "D001");
+             db::Recordset saved = Db().Open("SELECT IDNum, HospNum, DoctorID, Amount FROM BILLING..tbCashAssessment WHERE ItemID = 'E010'");
+             ASSERT_FALSE(saved.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(saved.Text(0) + u'|' + saved.Text(1) + u'|' + saved.Text(2), "R1B|H100|D001");
+             EXPECT_EQ(saved.Value(3).toDouble(), 400.0);
+             ExpectHerSlip();
          }},
         {"the OR schedule request",
          [this] {
@@ -401,10 +438,14 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ScriptValidation(true);
              Ui().Answer(ui::Button::Ok);
              request.cmdSaveSchedule_Click(0);
-             db::Recordset sent = Db().Open("SELECT IDNum, HospNum FROM SCHEDULE..tbORScheduleRequest");
+             db::Recordset sent = Db().Open("SELECT IDNum, HospNum, StationID FROM SCHEDULE..tbORScheduleRequest");
              ASSERT_FALSE(sent.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(sent.Text(0), "R1B");
-             EXPECT_EQ(sent.Text(1), "H100");
+             EXPECT_EQ(sent.Text(0) + u'|' + sent.Text(1), "R1B|H100");
+             EXPECT_NE(sent.Text(2), "2F") << "his station";
+             // The doctor and address the request window holds are hers, whatever his chart loaded since.
+             EXPECT_EQ(request.Stay().AttendingDoctorCode, "D001");
+             EXPECT_TRUE(request.Stay().Address.contains(QLatin1String("12 MABINI ST"))) << request.Stay().Address.toStdString();
+             EXPECT_FALSE(request.Stay().ChartAddress.contains(QLatin1String("88 RIZAL AVE")));
          },
          false,
          {"mnuORSchedule"}},
@@ -584,8 +625,8 @@ protected:
         // The attending doctor is the visit's first doctor, which the chart shows as "Attending Dr."; the slips
         // print after each save.
         SetSwitch("Doc1AttendingDR", "1");
-        Db().Execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = 1");
-        LoadHospitalSettings();
+        SlipsPrinted();
+        slipsForEveryRow_ = true;
         build::AddDoctor(Db(), {.DoctorID = "D003", .LastName = "DE GUZMAN", .FirstName = "ROSALINDA"});
         build::AddCompany(Db(), {.AccountNum = "CO1", .Company = "PACIFIC HEALTH CARE", .Class = "C"});
         // Her admission R2 in room 201 (rate "B"), and room 306 of rate "C" she is moved to; a sodium exam
@@ -630,8 +671,6 @@ protected:
         ASSERT_EQ(Stored("SELECT DoctorID1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = 'R1B'"), "D003");
     }
 
-    // The values of the last report opened, in one line.
-    QString LastPrint() { return Reports().Openings().isEmpty() ? QString() : report_lines::Values(Reports().Openings().last().values); }
 };
 
 TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)

@@ -25,7 +25,7 @@ const std::map<QString, const char*> kReaders = {
     {QStringLiteral("session/dialogs/frmSupervisorAccessCode.cpp"), "the supervisor window writes its answer where the dialogs' results are kept"},
     {QStringLiteral("chart/window/frmFinal.cpp"),
      "opens the chart for the stay the Patient List set (ChartPatient) in the list's In/Out mode; leaving it gives the list its place back"},
-    {QStringLiteral("er_record/ERRecordCommands.cpp"), "opens the ER record and the medical certificate for the list's pick; after a revocation reads the pick's stay again; the closing ER record hands the list's row back as the pick"},
+    {QStringLiteral("er_record/ERRecordCommands.cpp"), "opens the ER record and the medical certificate for the pick; after a revocation reads the pick's stay again"},
     {QStringLiteral("bedside/BedsideCommands.cpp"), "opens the fluid sheet and the personal information card for the Patient List's current row"},
     {QStringLiteral("bedside/trauma/TraumaCommands.cpp"), "opens the anatomical diagram for the Patient List's current row"},
     {QStringLiteral("menu_reports/ReportCommand.cpp"), "runs a menu command's report on the Patient List's current row as the command starts"},
