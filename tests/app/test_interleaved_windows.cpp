@@ -250,12 +250,16 @@ protected:
     }
     bool slipsForEveryRow_ = false;
 
-    // A slip of hers: her name, numbers and doctor, nothing of CRUZ's (his numbers, address, doctor).
-    void ExpectHerSlip()
+    // A slip of hers, for her visit: her name, numbers and membership (and her doctor, where the slip names
+    // one), nothing of CRUZ's (his numbers, address, doctor, room).
+    void ExpectHerSlip(const char* visit = "R1B", bool namesTheDoctor = true)
     {
         const QString slip = LastPrint();
-        for (const char* hers : {"REYES, ANA CRUZ", "R1B", "H100", "VILLAREAL"})
-            EXPECT_TRUE(slip.contains(QLatin1String(hers))) << hers << " not on " << slip.toStdString();
+        QStringList hers = {QStringLiteral("REYES, ANA CRUZ"), QLatin1String(visit), QStringLiteral("H100"), QStringLiteral("MEMBER")};
+        if (namesTheDoctor)
+            hers << QStringLiteral("VILLAREAL");
+        for (const QString& value : hers)
+            EXPECT_TRUE(slip.contains(value)) << value.toStdString() << " not on " << slip.toStdString();
         for (const char* his : {"B1", "H200", "88 RIZAL AVE", "LIM, PEDRO", "PEDRO", "305"})
             EXPECT_FALSE(slip.contains(QLatin1String(his))) << his << " on " << slip.toStdString();
     }
@@ -530,13 +534,16 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_EQ(receivable.txtId->text(), "R0B");
              // A walk-in visit's letter, "A", whatever rate or room the charts opened since stand at.
              EXPECT_EQ(PricedLine(*receivable.entry, late::Department, late::ItemCode, late::UnitPrice, "ER", "E010"), "500");
+             SlipsPrinted();
              Ui().Answer(ui::Button::Yes);
              ScriptValidation(true);
+             Ui().Answer(ui::Button::Yes);  // the slip on preprinted paper
              receivable.Command1_Click(0);
-             db::Recordset posted = Db().Open("SELECT IDNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             db::Recordset posted = Db().Open("SELECT IDNum, HospNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
              ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(posted.Text(0), "R0B");
-             EXPECT_EQ(posted.Value(1).toDouble(), 500.0);
+             EXPECT_EQ(posted.Text(0) + u'|' + posted.Text(1), "R0B|H100");
+             EXPECT_EQ(posted.Value(2).toDouble(), 500.0);
+             ExpectHerSlip("R0B", false);
          }},
         {"the clinical assessment",
          [this] { OpenReyesChart(); },
@@ -544,6 +551,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          [this] {
              namespace clinical = itemgrid::clinicalassessment;
              SetSwitch("ClinAssessRequireDx", "1");
+             SlipsPrinted();
              QStringList shown;
              QString priced;
              const QString* proposed = nullptr;
@@ -554,6 +562,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
                  priced = PricedLine(*assessment.entry, clinical::Department, clinical::ItemCode, clinical::UnitPrice, "ER", "E010");
                  ScriptValidation(true);
                  proposed = WatchProposedDoctor();
+                 Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& slip) { slip.close(); });
                  assessment.Command1_Click(0);
              });
              ClickBar(10);
@@ -565,6 +574,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_FALSE(saved.Eof()) << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(saved.Text(0) + u'|' + saved.Text(1) + u'|' + saved.Text(2), "R1B|H100|D001");
              EXPECT_EQ(saved.Value(3).toDouble(), 400.0);
+             ExpectHerSlip("R1B", false);
          }},
         {"the discharge sheet",
          [this] { OpenReyesChart(); },

@@ -30,6 +30,8 @@ const std::map<QString, const char*> kReaders = {
     {QStringLiteral("bedside/trauma/TraumaCommands.cpp"), "opens the anatomical diagram for the Patient List's current row"},
     {QStringLiteral("menu_reports/ReportCommand.cpp"), "runs a menu command's report on the Patient List's current row as the command starts"},
     {QStringLiteral("menu_reports/InquiryCommands.cpp"), "the Inquiry menu's commands act on the Patient List's current row as they start"},
+    {QStringLiteral("receivables/update/PatientListPick.cpp"),
+     "Receivable Update's search takes the pick over: the window keeps the pick it found and gives it back whole"},
     {QStringLiteral("receivables/frmSearchRecievable.cpp"),
      "the receivable search's pick makes the current patient whole, for the commands its pick turns on"},
     {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List itself: writes its pick and opens the chart for its own row"},
@@ -56,6 +58,7 @@ const QRegularExpression& Read()
         R"(\b(?:CurrentPatientValues|ChartPatientValues|PatientValues|DialogResults)\b|)"
         R"(\bcomponents\s*\.\s*(?:PatientSearch|PatientRecord)\b|)"
         R"(\bChecks\(\)\s*\.\s*IsERPhicCharge\b|)"
+        R"(\bPickNow\s*\(|)"
         R"(\bfrmSearch::Instance\(\)\s*\.\s*(?:InPatientSelected|optPatientType|Row|Rows|TextMatrix|mshflexList)\b|)"
         R"(\bfrmSearch\s*&\s*\w+\s*=)"));
     return read;
@@ -130,6 +133,7 @@ TEST(OwnStayRule, TellsAReadFromAWrite)
         {"const session::CurrentPatientValues& patient = values;", true},
         {"PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;", true},
         {"switches.IsERPhicCharge = session::Checks().IsERPhicCharge;", true},
+        {"return {session::PickNow(), session::CurrentPickMark()};", true},
         {"session::Checks().IsERPhicCharge = GetErPhicCharge(id);", false},
         {"return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();", true},
         {"frmSearch::Instance().cmdSearch_Click();", false},
