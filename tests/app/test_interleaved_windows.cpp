@@ -513,19 +513,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          [this] {
              ListShows(false);
              ClickRow("R1B");
-             Menu().Click(QStringLiteral("mnuRecvbles"));
-             ASSERT_TRUE(receivables::frmRecievable::Loaded());
-             Ui().OnModal(QStringLiteral("frmSearchRecievable"), [](QDialog& dialog) {
-                 auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
-                 search.optPatientType[1]->click();
-                 search.txtSearch[2]->setText(QStringLiteral("R0B"));
-                 search.Command1_Click();
-                 ASSERT_EQ(search.TextMatrix(1, receivables::frmSearchRecievable::AdmissionNumber), "R0B");
-                 search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
-                 search.MSHFlexList_DblClick();
-             });
-             receivables::frmRecievable::Instance().Command1_Click(3);
-             ASSERT_EQ(receivables::frmRecievable::Instance().txtId->text(), "R0B");
+             ReceivableUpdateShows(Menu(), Ui(), 1, QStringLiteral("R0B"));
          },
          {"chart", "mnuORSchedule"},
          [this] {

@@ -176,19 +176,9 @@ TEST_F(WholePickTest, WhatAWindowOnAnotherPatientDoesLeavesThePickWhole)
          },
          [this] {
              const QString picked = Ledger();
-             Menu().Click(QStringLiteral("mnuRecvbles"));
-             ASSERT_TRUE(receivables::frmRecievable::Loaded());
-             Ui().OnModal(QStringLiteral("frmSearchRecievable"), [](QDialog& dialog) {
-                 auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
-                 search.optPatientType[0]->click();
-                 search.txtSearch[2]->setText(QStringLiteral("B0"));
-                 search.Command1_Click();
-                 ASSERT_EQ(search.TextMatrix(1, receivables::frmSearchRecievable::AdmissionNumber), "B0");
-                 search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
-                 search.MSHFlexList_DblClick();
-             });
-             receivables::frmRecievable::Instance().Command1_Click(3);
-             ASSERT_EQ(receivables::frmRecievable::Instance().txtId->text(), "B0");
+             ReceivableUpdateShows(Menu(), Ui(), 0, QStringLiteral("B0"));
+             if (HasFatalFailure())
+                 return;
              // While it shows CRUZ's account, the personal information card shows no third patient: the
              // receivable search's row is no row of the Patient List.
              QStringList card;
