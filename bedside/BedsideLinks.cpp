@@ -22,7 +22,9 @@ ChartBoxes ChartHeader()
 void WireBedsideLinks()
 {
     chart::ChartLinks& links = chart::Links();
-    links.Doctors = [](bool smsMode, const QString& idNum, const QString& patientName) { frmDoctors::Open(smsMode, idNum, patientName); };
+    links.Doctors = [](bool smsMode, const QString& idNum, const QString& patientName) {
+        return frmDoctors::Open(smsMode, idNum, patientName);
+    };
     links.HeightAndWeight = [] { frmHtWt::Open(ChartHeader()); };
     links.PostDiet = [] { frmPostDiet::Open(ChartHeader()); };
     links.Precautions = [] { frmPrecautions::Open(ChartHeader()); };

@@ -12,7 +12,6 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "patients/list/PatientPick.h"
-#include "patients/list/frmSearch.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/access/UserRights.h"
@@ -67,18 +66,6 @@ void WireERRecordCommands()
     patients::Links().MedicalCertificate = [](const QString& idNum, const QString& patientName) { frmMedCert::Show(idNum, patientName); };
     // The look-ups that open it have just made their patient the current one.
     patients::Links().UpdateERRecord = [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); };
-}
-
-void ListedVisitBecomesCurrent()
-{
-    if (!frmSearch::Loaded())
-        return;
-    const frmSearch& list = frmSearch::Instance();
-    const int row = list.Row();
-    if (row >= 1 && row < list.Rows()) {
-        session::App().patient.CurrentPatient.HospNum = list.TextMatrix(row, 1);
-        session::App().patient.CurrentPatient.IdNum = list.TextMatrix(row, 2);
-    }
 }
 
 }  // namespace er_record

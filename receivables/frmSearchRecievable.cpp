@@ -20,7 +20,7 @@
 #include "receivables/ReceivablesGlobals.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/core/ProgramState.h"
+#include "session/shared/Pick.h"
 #include "session/lookups/OwnRecords.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/mdiERMenu.h"
@@ -103,15 +103,12 @@ void frmSearchRecievable::Form_Unload()
 void frmSearchRecievable::Command1_Click()
 {
     modGlobals::Trap([this] {
-        session::App().patient.CurrentPatient.HospNum.clear();
-        session::App().patient.CurrentPatient.IdNum.clear();
         lblMessage->setText(QStringLiteral("Loading..."));
         // A failed search leaves no "Loading..." behind.
         struct Done {
             frmSearchRecievable* form;
             ~Done()
             {
-                session::App().patient.PatientListPosition = 1;
                 form->lblMessage->clear();
                 form->ProgressBar1->hide();
             }
@@ -225,8 +222,6 @@ void frmSearchRecievable::PickRow(int row)
     account = {};
     account.HospNum = TextMatrix(row, HospitalNumber);
     account.IdNum = TextMatrix(row, AdmissionNumber);
-    session::App().patient.CurrentPatient.ListRow = qint16(row);
-    session::App().patient.PatientListPosition = qint16(row);
     // A pick that goes no further hands nothing to Receivable Update.
     const auto refuse = [&](const QString& text) {
         ui::Notify(ui::Icon::Information, kNotification, text);
@@ -242,9 +237,10 @@ void frmSearchRecievable::PickRow(int row)
         patients_ = session::NewPatientSearch();
     PersonFinder::clsPatientSearch& search = *patients_;
     const QString hospNum = account.HospNum.trimmed();
-    // Every value of the current patient is the picked account's: none is left from the patient before.
-    session::CurrentPatientValues patient;
-    patient.ListRow = qint16(row);
+    // Every value of the current patient is the picked account's: none is left from the patient before. The
+    // search's row is no row of the Patient List, so the pick stands on none.
+    session::Pick pick;
+    session::CurrentPatientValues& patient = pick.patient;
     if (search.ValidatePatient(hospNum)) {
         const PersonFinder::PersonRecord& person = search.PatientMaster;
         patient.PatientName =
@@ -284,7 +280,7 @@ void frmSearchRecievable::PickRow(int row)
     // The ledger and the request status this pick enables print the picked account.
     patient.HospNum = account.HospNum;
     patient.IdNum = account.IdNum;
-    session::App().patient.CurrentPatient = patient;
+    session::WritePick(pick);
     SetPickMenus(true);
     accept();
 }

@@ -67,6 +67,8 @@ session::PatientHeader frmCashAssessment::Header() const { return frame3->Header
 
 QString frmCashAssessment::ShownVisit() const { return frame3->txtId->text(); }
 
+void frmCashAssessment::TakeVisitValues(const session::PatientHeader& header) { SetHeader(header); }
+
 void frmCashAssessment::CloseForVisitChange()
 {
     leaving_ = true;

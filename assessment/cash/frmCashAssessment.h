@@ -39,6 +39,9 @@ public:
     // The visit of the header; closed without a question when that visit changes elsewhere.
     QString ShownVisit() const override;
     void CloseForVisitChange() override;
+    // The chart of its visit loaded the header again: the next line is priced and the doctor proposed with
+    // the visit's values as they now stand.
+    void TakeVisitValues(const session::PatientHeader& header) override;
 
     // Handlers of its own.
     void Form_Activate();

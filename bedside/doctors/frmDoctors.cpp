@@ -45,15 +45,15 @@ void frmDoctors::Unload()
     ::frmDoctorsForm::Unload();
 }
 
-void frmDoctors::Open(bool smsMode, const QString& idNum, const QString& patientName)
+bool frmDoctors::Open(bool smsMode, const QString& idNum, const QString& patientName)
 {
-    ::frmDoctorsForm::ShowModal([&](frmDoctors& form) {
+    return ::frmDoctorsForm::ShowModal([&](frmDoctors& form) {
         form.SMSMode = smsMode;
         form.IdNum = idNum;
         form.PName = patientName;
         form.Form_Load();
         form.Form_Activate();
-    });
+    }) == QDialog::Accepted;
 }
 
 void frmDoctors::Form_Load()
@@ -114,7 +114,6 @@ void frmDoctors::LoadVisit()
 {
     PersonFinder::OutPatientVisit& visit = Search().PatientClass.clsOutPatient;
     visit.OpenOutPatient(IdNum);
-    session::App().patient.CurrentPatient.AttendingDoctorCode = visit.Doctor1.Code;
     if (!session::Switches().Doc1AttendingDR()) {
         for (int slot = 0; slot < 3; ++slot)
             lblDoctorName[slot]->setText(visit.Doctor(slot + 1).CompleteName);

@@ -28,8 +28,9 @@ public:
     static frmDoctors& Instance();
     static bool Loaded();
     static void Unload();
-    // Sets the three properties, loads and activates the window, shows it modally and unloads it.
-    static void Open(bool smsMode, const QString& idNum, const QString& patientName);
+    // Sets the three properties, loads and activates the window, shows it modally and unloads it. Answers
+    // whether the doctors were saved.
+    static bool Open(bool smsMode, const QString& idNum, const QString& patientName);
 
     bool SMSMode = false;
     QString PName;

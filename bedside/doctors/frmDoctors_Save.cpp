@@ -53,7 +53,7 @@ void frmDoctors::Save()
     if (!bedside::RunSave([&] { bedside::SaveDoctors(session::Db(), values); }))
         return;
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Successfully updated patient's doctors."));
-    close();
+    accept();
 }
 
 void frmDoctors::cmdSend_Click(int index)

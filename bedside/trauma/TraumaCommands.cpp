@@ -5,6 +5,7 @@
 #include "bedside/trauma/TraumaData.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
 #include "menu_reports/ReportCommands.h"
+#include "patients/list/PatientPick.h"
 #include "patients/list/frmSearch.h"
 #include "patients/lookups/frmRegisteredERPatient.h"
 #include "platform/ui/MsgBox.h"
@@ -44,26 +45,20 @@ void mnuTrauma_Click()
     frmAnatomicalDiagram::Open(sex, idNum, hospNum, kCaption + name.toUpper());
 }
 
-// The diagram of a visit picked among the registered ER patients; the pick is forgotten afterwards.
+// The diagram of a visit picked among the registered ER patients, which the diagram is handed; the pick is
+// forgotten, whole, before and after.
 void mnuAnatomical_Click()
 {
-    const auto forgetPick = [] {
-        session::App().patient.CurrentPatient.HospNum.clear();
-        session::App().patient.CurrentPatient.IdNum.clear();
-    };
-    forgetPick();
+    patients::ClearPick();
     modGlobals::Trap([] {
         const std::optional<frmRegisteredERPatient::Visit> picked = frmRegisteredERPatient::Pick();
         if (!picked || (picked->HospNum.isEmpty() && picked->IdNum.isEmpty()))
             return;
-        // The look-up's pick is the current patient while its diagram is open; the diagram takes its own.
-        session::App().patient.CurrentPatient.HospNum = picked->HospNum;
-        session::App().patient.CurrentPatient.IdNum = picked->IdNum;
         const QString sex = data::PatientSex(session::Db(), picked->HospNum);
         const QString name = data::PatientFullName(session::Db(), picked->HospNum);
         frmAnatomicalDiagram::Open(sex, picked->IdNum, picked->HospNum, kCaption + name);
     });
-    forgetPick();
+    patients::ClearPick();
 }
 
 }  // namespace

@@ -124,6 +124,12 @@ bool frmCharge::HasTypedLines() const { return entry->HasTypedLines(); }
 
 QString frmCharge::ShownVisit() const { return txtId->text(); }
 
+void frmCharge::TakeVisitValues(const session::PatientHeader& header)
+{
+    SetHeader(header);
+    FollowVisit();
+}
+
 void frmCharge::CloseForVisitChange()
 {
     leaving_ = true;

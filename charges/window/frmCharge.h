@@ -81,6 +81,9 @@ public:
     // The visit of the header; closed without a question when that visit changes elsewhere.
     QString ShownVisit() const override;
     void CloseForVisitChange() override;
+    // The chart of its visit loaded the header again: the next line is priced, the doctor proposed and the
+    // slip printed with the visit's values as they now stand.
+    void TakeVisitValues(const session::PatientHeader& header) override;
 
     // Handlers.
     void Form_Load();

@@ -55,8 +55,8 @@ struct ChartLinks {
     std::function<void()> ReprintLabRequests;
     // frmScheduleRequestStatus, "List of OR Schedule Requests".
     std::function<void()> ScheduleRequestStatus;
-    // frmDoctors, the stay's doctors.
-    std::function<void(bool smsMode, const QString& idNum, const QString& patientName)> Doctors;
+    // frmDoctors, the stay's doctors; answers whether they were saved.
+    std::function<bool(bool smsMode, const QString& idNum, const QString& patientName)> Doctors;
     // The clearance marks that frmOthers holds for this stay; a dialog filled for another stay gives none.
     std::function<ORClearance(const QString& idNum)> ORClearanceOf;
     // The clearance box of the stay: ticked opens frmOthers ("CLEARANCE DETAILS") for it, unticked forgets its marks.

@@ -71,6 +71,9 @@ void frmFinal::PriceBasketAgain()
     QStringList unpriced;
     for (int row = 0; row < basket_->Count(); ++row) {
         const orders::OrderRow& order = basket_->Row(row);
+        // A line that holds no exam has nothing to price.
+        if (order.Code.trimmed().isEmpty())
+            continue;
         const RowPricing rule = RowPricingFor(order.List);
         std::optional<QString> amount;
         if (rule)

@@ -22,6 +22,7 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
+#include "session/orders/DepartmentFlags.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
@@ -147,8 +148,11 @@ bool frmFinal::DepartmentRequestRefused(const QString& department, bool checkCas
     }
     if (!checkCashBasis || IsVisit(idNum))
         return false;
-    const bool open = department == QLatin1String("PH") ? PatientRecords().Admission.OkeyPH : PatientRecords().Admission.OkeyCS;
-    if (open)
+    // The admission as billing has it at this check, not as the chart loaded it: an account placed under
+    // cash basis since the chart opened is refused.
+    const orders::AdmissionFlag flag = department == QLatin1String("PH") ? &PersonFinder::AdmissionData::OkeyPH
+                                                                         : &PersonFinder::AdmissionData::OkeyCS;
+    if (orders::DepartmentOpenToStay(idNum, flag))
         return false;
     ui::Notify(ui::Icon::Warning, kNotification, CashBasisRefusal(department));
     return true;

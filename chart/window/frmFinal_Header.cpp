@@ -20,6 +20,7 @@
 #include "session/lookups/OwnRecords.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/VisitWindows.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
@@ -74,14 +75,6 @@ PersonFinder::clsPatientSearch& frmFinal::PatientRecords()
 
 void frmFinal::ClearStayValues()
 {
-    HeaderApp().patient.CurrentPatient.DaysAdmitted = 0;
-    HeaderApp().patient.CurrentPatient.Philhealth.clear();
-    HeaderApp().patient.CurrentPatient.Membership.clear();
-    HeaderApp().patient.CurrentPatient.AdmType.clear();
-    // Values of the last stay loaded that this stay may not set again: never carried to another patient.
-    HeaderApp().patient.CurrentPatient.ChartAddress.clear();
-    HeaderApp().patient.CurrentPatient.StationDescription.clear();
-    HeaderApp().patient.CurrentPatient.AttendingDoctorCode.clear();
     stay_ = {};
     ChartAccountNumber.clear();
     RoomTransferFound = false;
@@ -102,6 +95,7 @@ void frmFinal::LoadPatientHeader()
 {
     // The days admitted count to the server's day, read now rather than whenever it was last read.
     modGlobals::RefreshServerDate();
+    const session::StayValues before = stay_;
     ClearStayValues();
     stay_.IdNum = txtID->text();
     stay_.HospNum = txtPno->text();
@@ -129,9 +123,6 @@ void frmFinal::LoadPatientHeader()
 
     const data::Membership membership = data::ReadMembership(txtID->text());
     if (membership.found) {
-        HeaderApp().patient.CurrentPatient.Membership = membership.membership;
-        HeaderApp().patient.CurrentPatient.AdmType = membership.admType;
-        HeaderApp().patient.CurrentPatient.Philhealth = membership.membership;
         stay_.Membership = membership.membership;
         stay_.AdmType = membership.admType;
         stay_.Philhealth = membership.membership;
@@ -154,6 +145,16 @@ void frmFinal::LoadPatientHeader()
     ApplyDepartmentOrderFlags();
     const bool viewOnlyList = inPatientMode_ && session::Switches().InpatientViewOnly();
     cmdNextPatient[10]->setEnabled(!viewOnlyList && !session::SiteSettings().DisableERCash);
+    if (!found)
+        return;
+    // The basket was priced for the room and rate letter the stay had: a load that finds them changed (the
+    // patient moved, billing changed the account) prices it again before anything is sent.
+    const bool sameStay = before.IdNum.trimmed() == stay_.IdNum.trimmed();
+    if (sameStay && (before.RoomClassID != stay_.RoomClassID || before.RoomID != stay_.RoomID) && basket_->Count() > 0)
+        PriceBasketAgain();
+    // The windows open on this visit work from its values as now loaded; the pick takes them only when it
+    // is this visit: a chart left open on another patient writes nothing under the patient picked since.
+    session::HandOnVisitValues(PatientHeaderValues(), this);
 }
 
 bool frmFinal::LoadAdmissionHeader()
@@ -191,7 +192,6 @@ bool frmFinal::LoadAdmissionHeader()
     stay_.AccountNumber = StayAccountNumber(txtPno->text(), admission.Account.AccountNumber);
     txtAccount->setText(modGlobals::GetPatientAccountInfo(idNum));
     stay_.StationDescription = admission.Room.Station.Description;
-    HeaderApp().patient.CurrentPatient.StationDescription = stay_.StationDescription;
     stay_.PatientName = txtPatient->text();
     stay_.RoomID = admission.Room.RoomID;
     stay_.AdmissionDate = CurrentPatientDate(admission.AdmissionDate);
@@ -199,15 +199,12 @@ bool frmFinal::LoadAdmissionHeader()
     txtAge->setText(admission.Age);
     txtRoom->setText(admission.Room.RoomID);
     stay_.RoomRate = QString::number(admission.Room.RoomRate);
-    HeaderApp().patient.CurrentPatient.RoomRate = stay_.RoomRate;
     txtDateAdmitted->setText(HeaderDateTime(admission.AdmissionDate));
     txtTimeAdmitted->setText(HeaderTime(admission.AdmissionDate));
     txtDateDischarged->setText(HeaderDateTime(admission.DischargeDate));
     stay_.DaysAdmitted = DaysSince(admission.AdmissionDate);
-    HeaderApp().patient.CurrentPatient.DaysAdmitted = stay_.DaysAdmitted;
 
     admission_.txtMannerOfAdmission = admission.HowAdmitted.Description;
-    HeaderApp().patient.CurrentPatient.AttendingDoctorCode = admission.AttendingDoctor1.Code;
     stay_.AttendingDoctorCode = admission.AttendingDoctor1.Code;
     admission_.txtDrCode = admission.AttendingDoctor1.Code;
     txtDoctor2->setText(admission.AttendingDoctor1.CompleteName);
@@ -217,7 +214,6 @@ bool frmFinal::LoadAdmissionHeader()
     if (search.PatientMaster.LoadPatient(txtPno->text())) {
         stay_.ChartAddress = search.PatientMaster.Address.CompleteAddress();
         stay_.Address = stay_.ChartAddress;
-        HeaderApp().patient.CurrentPatient.ChartAddress = stay_.ChartAddress;
         ChartAccountNumber = search.PatientMaster.Account.AccountNumber;
         txtBloodType->setText(search.PatientMaster.BloodType);
     }
@@ -246,10 +242,6 @@ bool frmFinal::LoadVisitHeader()
     stay_.AdmissionDate = CurrentPatientDate(visit.AdmissionDate);
     stay_.DischargeDate = CurrentPatientDate(visit.DischargeDate);
     stay_.RoomID = QStringLiteral("OPD");
-    HeaderApp().patient.CurrentPatient.AdmissionDate = stay_.AdmissionDate;
-    HeaderApp().patient.CurrentPatient.DischargeDate = stay_.DischargeDate;
-    HeaderApp().patient.CurrentPatient.RoomID = stay_.RoomID;
-    HeaderApp().patient.CurrentPatient.RoomRate.clear();
     txtHt->clear();
     txtWt->clear();
     admission_.txtHt.clear();
@@ -279,9 +271,6 @@ bool frmFinal::LoadVisitHeader()
         stay_.AttendingDoctorCode = visit.Doctor1.Code;
         stay_.ChartAddress = visit.Patient.Address.CompleteAddress();
         stay_.Address = stay_.ChartAddress;
-        HeaderApp().patient.CurrentPatient.StationDescription = stay_.StationDescription;
-        HeaderApp().patient.CurrentPatient.AttendingDoctorCode = stay_.AttendingDoctorCode;
-        HeaderApp().patient.CurrentPatient.ChartAddress = stay_.ChartAddress;
         const bool firstIsAttending = session::Switches().Doc1AttendingDR();
         txtDoctor1->setText(firstIsAttending ? QString() : visit.Doctor1.CompleteName);
         txtDoctor2->setText(firstIsAttending ? visit.Doctor1.CompleteName : visit.Doctor2.CompleteName);
@@ -306,7 +295,6 @@ bool frmFinal::LoadVisitHeader()
     txtDateAdmitted->setText(HeaderDateTime(visit.AdmissionDate));
     txtDateDischarged->setText(HeaderDate(visit.DischargeDate));
     stay_.DaysAdmitted = DaysSince(visit.AdmissionDate);
-    HeaderApp().patient.CurrentPatient.DaysAdmitted = stay_.DaysAdmitted;
     return true;
 }
 
@@ -323,7 +311,6 @@ void frmFinal::ApplyRateClass()
         rateClass = QStringLiteral("H");
         IsVAPatient = true;
     }
-    HeaderApp().patient.CurrentPatient.RoomClassID = rateClass;
     stay_.RoomClassID = rateClass;
 }
 
@@ -337,7 +324,6 @@ void frmFinal::ShowPhilhealthLabel()
     const bool visitRule = IsVisitNumber(txtID->text()) && !session::Switches().OutInPHICSameChecking();
     if (visitRule)
         if (const std::optional<QString> flag = data::ReadMasterPhilhealth(txtPno->text())) {
-            HeaderApp().patient.CurrentPatient.Philhealth = *flag;
             stay_.Philhealth = *flag;
         }
     lblPhilhealth[1]->setText(PhilhealthLabel(visitRule, stay_.Philhealth) + QLatin1Char(' '));

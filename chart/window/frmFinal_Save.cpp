@@ -100,9 +100,9 @@ bool frmFinal::CheckBeforeSave()
         }
     }
     if (RoomTransferFound) {
-        // The rows stay: priced again for the new room's class, they wait for the nurse to save again.
+        // The rows stay: the header load prices them again for the new room, and they wait for the nurse to
+        // save again.
         LoadPatientHeader();
-        PriceBasketAgain();
         return false;
     }
     return true;

@@ -257,7 +257,13 @@ void frmFinal::Command5_Click() { LookUpDoctor(5); }
 
 void frmFinal::txtDoctor2_KeyDown(int /*keyCode*/)
 {
-    OpenLinked(Links().Doctors, QStringLiteral("Doctors"), false, txtID->text(), txtPatient->text());
+    if (!Links().Doctors) {
+        NotAvailable(QStringLiteral("Doctors"));
+        return;
+    }
+    // Doctors saved there are the stay's from now on: the header shows them and hands them on.
+    if (Links().Doctors(false, txtID->text(), txtPatient->text()))
+        LoadPatientHeader();
 }
 
 }  // namespace chart

@@ -15,7 +15,6 @@
 #include "components/personfinder/PersonFinder.h"
 #include "er_record/record/DispositionLetters.h"
 #include "er_record/record/ERRecordData.h"
-#include "er_record/ERRecordCommands.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/OptionButtons.h"
@@ -207,9 +206,10 @@ void frmUpdateERRecord::Form_Resize()
     fraReason->setFixedHeight(900 / kTwipsPerPixel);
 }
 
+// Closing hands nothing back: the pick is whole as its last writer left it (the patient index's visit, or
+// the Patient List's row), never the list's numbers under another patient's name.
 void frmUpdateERRecord::cmdExit_Click()
 {
-    er_record::ListedVisitBecomesCurrent();
     frmUpdateERRecordForm::UnloadLater();
 }
 

@@ -76,7 +76,6 @@ bool frmPatientIndexOR::Loaded() { return session::FormInstance<frmPatientIndexO
 void frmPatientIndexOR::Open(const session::StayValues& pick)
 {
     frmPatientIndexOR& form = Instance();
-    form.pick_ = pick;
     form.Form_Load();
     if (pick.ListRow > 0) {
         form.txtID->setText(pick.IdNum);
@@ -84,11 +83,10 @@ void frmPatientIndexOR::Open(const session::StayValues& pick)
         bool cancel = true;
         form.txtHospNum_Validate(cancel);
     }
+    // The records it opens are handed their own stays: the pick is left as the Patient List made it.
     ui::RunModal(form);
-    if (Loaded()) {
-        Instance().Form_Unload();
+    if (Loaded())
         session::FormInstance<frmPatientIndexOR>::Unload();
-    }
 }
 
 void frmPatientIndexOR::Form_Load()
@@ -102,13 +100,6 @@ void frmPatientIndexOR::Form_Activate()
 {
     if (NewProcedureOffered(session::Switches().ClinicalOperationWithNoPostCharge(), txtID->text()))
         cmdNew->show();
-}
-
-void frmPatientIndexOR::Form_Unload()
-{
-    // The Patient List's patient is the one later commands act on: it is put back as it was.
-    session::App().patient.CurrentPatient.IdNum = pick_.IdNum;
-    session::App().patient.CurrentPatient.HospNum = pick_.HospNum;
 }
 
 void frmPatientIndexOR::keyPressEvent(QKeyEvent* event)
@@ -229,8 +220,6 @@ void frmPatientIndexOR::cmdRefresh_Click()
 
 void frmPatientIndexOR::cmdNew_Click()
 {
-    session::App().patient.CurrentPatient.IdNum = txtID->text();
-    session::App().patient.CurrentPatient.HospNum = txtHospNum->text();
     OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
     frmChart::Open(StayOf(txtID->text()));
     cmdRefresh_Click();
@@ -280,8 +269,6 @@ void frmPatientIndexOR::grdAdmissionList_DblClick()
     modGlobals::Trap([&] {
         const auto cell = [&](int column) { return modGlobals::CellText(*grdAdmissionList, row, column); };
         const session::StayValues stay = StayOf(cell(index::IdNum));
-        session::App().patient.CurrentPatient.IdNum = stay.IdNum;
-        session::App().patient.CurrentPatient.HospNum = stay.HospNum;
         OperatingRoom().CurrentOperatingNum = cell(index::OperatingNum);
         // Requirements unmet: the CF4 entry has opened instead, and the list stays as it is.
         if (session::Switches().ValidateCF4ORTech() && !CF4RequirementsMet(stay))

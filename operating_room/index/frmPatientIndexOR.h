@@ -43,7 +43,6 @@ public:
 
     void Form_Load();
     void Form_Activate();
-    void Form_Unload();
     // Looks the person of the box up (a hospital number, or "last, first, middle"), shows the details and
     // the list. Sets cancel when the box is empty or names nobody; never clears it.
     void txtHospNum_Validate(bool& cancel);
@@ -72,7 +71,6 @@ private:
 
     QString lookedUp_;  // the box's text after the last look-up that found the person
     QString lookedUpName_;  // that person's name, "last, first middle"
-    session::StayValues pick_;  // the Patient List's pick the window was opened with
     std::shared_ptr<PersonFinder::clsPatientSearch> search_;  // made on the first look-up
 };
 

@@ -160,9 +160,7 @@ void frmChart::LoadChartPatientHeader()
     if (!search_)
         search_ = session::NewPatientSearch();
     PersonFinder::clsPatientSearch& search = *search_;
-    // The patient type is the stay's; the program-wide value keeps being written for those who read it.
     stay_.PatientType = stay_.IdNum.endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    session::App().patient.CurrentPatient.PatientType = stay_.PatientType;
     if (stay_.PatientType == QLatin1String("I")) {
         if (!search.ValidateAdmission(stay_.IdNum))
             return;

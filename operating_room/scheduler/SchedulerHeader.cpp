@@ -7,6 +7,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "operating_room/record/ChartLookups.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/Pick.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/database/ServerClockHelpers.h"
@@ -109,38 +110,6 @@ Found LoadVisit(PersonFinder::clsPatientSearch& search, const QString& idNum, co
     return {true, person};
 }
 
-// The header load leaves its stay in the current-patient values for the windows opened after it; the value
-// a stay that did not load would have set stays as it was. The window itself reads only its own stay.
-void WriteCurrentPatient(const session::StayValues& stay, bool visit, Found found)
-{
-    session::App().patient.CurrentPatient.DaysAdmitted = stay.DaysAdmitted;
-    session::App().patient.CurrentPatient.Membership = stay.Membership;
-    session::App().patient.CurrentPatient.AdmType = stay.AdmType;
-    session::App().patient.CurrentPatient.Philhealth = stay.Philhealth;
-    if (!found.stay)
-        return;
-    session::App().patient.CurrentPatient.RoomClassID = stay.RoomClassID;
-    session::App().patient.CurrentPatient.RoomRate = stay.RoomRate;
-    if (visit) {
-        session::App().patient.CurrentPatient.AdmissionDate = stay.AdmissionDate;
-        session::App().patient.CurrentPatient.DischargeDate = stay.DischargeDate;
-        session::App().patient.CurrentPatient.RoomID = stay.RoomID;
-    } else {
-        session::App().patient.CurrentPatient.AccountNumber = stay.AccountNumber;
-        session::App().patient.CurrentPatient.StationDescription = stay.StationDescription;
-        session::App().patient.CurrentPatient.AttendingDoctorCode = stay.AttendingDoctorCode;
-    }
-    if (!found.person)
-        return;
-    if (visit) {
-        session::App().patient.CurrentPatient.AccountNumber = stay.AccountNumber;
-        session::App().patient.CurrentPatient.StationDescription = stay.StationDescription;
-        session::App().patient.CurrentPatient.AttendingDoctorCode = stay.AttendingDoctorCode;
-    } else {
-        session::App().patient.CurrentPatient.ChartAddress = stay.ChartAddress;
-    }
-}
-
 }  // namespace
 
 void LoadSchedulerPatientHeader(PersonFinder::clsPatientSearch& search, const QString& idNum, const QString& hospNum,
@@ -168,7 +137,9 @@ void LoadSchedulerPatientHeader(PersonFinder::clsPatientSearch& search, const QS
         if (const std::optional<QString> flag = chart::data::ReadMasterPhilhealth(hospNum))
             stay.Philhealth = *flag;
     boxes.lblPhilhealth1 = QLatin1Char(' ') + chart::PhilhealthLabel(visitRule, stay.Philhealth);
-    WriteCurrentPatient(stay, visit, found);
+    // The pick takes what the load found only when it is this stay; the window itself reads only its own.
+    if (found.stay)
+        session::RefreshPick(stay);
 }
 
 }  // namespace operating_room::scheduler

@@ -5,7 +5,7 @@
 #include "patients/list/PatientMenus.h"
 #include "patients/list/frmSearch.h"
 #include "platform/ui/MsgBox.h"
-#include "session/core/ProgramState.h"
+#include "session/shared/Pick.h"
 
 namespace patients {
 
@@ -38,40 +38,29 @@ PickResult NotFound(bool fromList)
 
 }  // namespace
 
-void ClearPick()
+void ClearPick(const QString& patientType)
 {
-    session::PatientValues& values = session::App().patient;
-    session::CurrentPatientValues& patient = values.CurrentPatient;
-    patient.HospNum.clear();
-    patient.IdNum.clear();
-    patient.PatientType.clear();
-    patient.PatientName.clear();
-    patient.Address.clear();
-    patient.RoomClassID.clear();
-    patient.RoomID.clear();
-    patient.RoomRate.clear();
-    patient.AdmissionDate.clear();
-    patient.DischargeDate.clear();
-    patient.AccountNumber.clear();
-    patient.Company.clear();
-    patient.ListRow = 0;
-    values.PatientListPosition = 0;
+    session::Pick none;
+    none.patient.PatientType = patientType;
+    session::WritePick(none);
 }
 
 namespace {
 
 // fromList: the Patient List's row click, which also sets the list's menus; a look-up's pick leaves them.
+// The pick is made up here and written whole at the end, or not at all.
 PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool inPatients, bool fromList)
 {
-    session::PatientValues& values = session::App().patient;
-    session::CurrentPatientValues& patient = values.CurrentPatient;
-    ClearPick();
+    session::Pick pick;
+    session::CurrentPatientValues& patient = pick.patient;
     patient.HospNum = hospNum;
     patient.IdNum = idNum;
     patient.ListRow = qint16(row);
-    if (hospNum.isEmpty() || idNum.isEmpty())
+    if (hospNum.isEmpty() || idNum.isEmpty()) {
+        session::WritePick(pick);
         return PickResult::EmptyRow;
-    values.PatientListPosition = qint16(row);
+    }
+    pick.listPosition = qint16(row);
 
     if (const std::optional<PersonRecord> person = FindPerson(hospNum.trimmed())) {
         patient.PatientName = person->LastName.trimmed() + QStringLiteral(", ") + person->FirstName.trimmed() + QLatin1Char(' ') +
@@ -97,6 +86,7 @@ PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool 
         patient.RoomID = QStringLiteral("OPD");
         patient.PatientType = QStringLiteral("O");
     }
+    session::WritePick(pick);
     if (fromList)
         EnableMenusAfterPick(!inPatients);
     return PickResult::Picked;

@@ -27,7 +27,8 @@ PickResult PickVisit(const QString& hospNum, const QString& idNum);
 // List's In/Out mode as they stand now. The window keeps it; a later click in the list changes nothing of it.
 session::StayValues PickedStay();
 
-// Forgets the current patient's pick: the numbers, the row and every value the pick sets.
-void ClearPick();
+// Forgets the current patient's pick: the numbers, the row and every value the pick sets. The patient type
+// a list's reload gives the empty pick is the one value it may hold.
+void ClearPick(const QString& patientType = QString());
 
 }  // namespace patients

@@ -142,7 +142,6 @@ void frmSearch::ShowLegends()
 
 void frmSearch::SetPatientListLayout()
 {
-    Patient().PatientListPosition = 0;
     lblLegend[1]->clear();
     lblLegend[1]->hide();
     fraPxType->setVisible(!session::SiteSettings().HideERPatientType);
@@ -169,7 +168,6 @@ void frmSearch::SetColumnWidths(const ListOptions& options, bool loaded)
 void frmSearch::cmdSearch_Click()
 {
     LoadPatientList();
-    Patient().PatientListPosition = 1;
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (frame && !frame->isMaximized())
         frame->showMaximized();
@@ -178,17 +176,16 @@ void frmSearch::cmdSearch_Click()
 void frmSearch::LoadPatientList()
 {
     // An earlier pick does not outlive the list it was made from; its menus go at the end, unless the
-    // list picks its first row again.
-    patients::ClearPick();
+    // list picks its first row again. Until a row is picked, the pick holds the type the list shows.
+    const ListOptions options = ListOptions::Current(InPatientSelected());
+    patients::ClearPick(options.inPatients ? QStringLiteral("I") : QStringLiteral("O"));
     lblRecNum->clear();
 
-    const ListOptions options = ListOptions::Current(InPatientSelected());
     // Nothing of the grid is painted before the event loop runs again, so the rows are laid out,
     // bound and coloured before any of them is drawn.
     mshflexList->setEnabled(true);
     loading_ = true;
     model_->Clear(patients::LayoutHeadings(col::Count));
-    Patient().CurrentPatient.PatientType = options.inPatients ? QStringLiteral("I") : QStringLiteral("O");
 
     patients::ListCriteria criteria;
     criteria.inPatients = options.inPatients;

@@ -1,68 +1,43 @@
 #include "receivables/update/PatientListPick.h"
 
-#include "session/core/ProgramState.h"
-
 namespace receivables {
 
-struct PatientListPick::SearchStart {
-    session::CurrentPatientValues patient;
-    qint16 PatientListPosition = 0;
-    std::optional<Values> left;
-};
-
-PatientListPick::Values PatientListPick::Now()
+PatientListPick::Kept PatientListPick::Now()
 {
-    const session::PatientValues& values = session::App().patient;
-    const session::CurrentPatientValues& p = values.CurrentPatient;
-    return {p.HospNum, p.IdNum, p.PatientName, p.Address, p.AdmissionDate, p.DischargeDate, p.AccountNumber, p.Company,
-            p.ListRow, values.PatientListPosition};
-}
-
-bool PatientListPick::SamePick(const Values& a, const Values& b)
-{
-    return a.HospNum == b.HospNum && a.IdNum == b.IdNum && a.ListRow == b.ListRow;
+    return {session::PickNow(), session::CurrentPickMark()};
 }
 
 void PatientListPick::BeforeSearch()
 {
-    const Values now = Now();
-    if (!kept_ || !left_ || !SamePick(now, *left_))
+    const Kept now = Now();
+    if (!kept_ || !left_ || now.mark != *left_)
         kept_ = now;
-    before_ = std::make_shared<const SearchStart>(
-        SearchStart{session::App().patient.CurrentPatient, session::App().patient.PatientListPosition, left_});
+    before_ = now;
+    leftBefore_ = left_;
 }
 
 void PatientListPick::DeclineSearch()
 {
     if (!before_)
         return;
-    session::App().patient.CurrentPatient = before_->patient;
-    session::App().patient.PatientListPosition = before_->PatientListPosition;
-    left_ = before_->left;
+    session::GiveBackPick(before_->pick, session::CurrentPickMark());
+    left_ = leftBefore_;
+    // The pick written back is the one the search before it left, when it was.
+    if (left_ && before_->mark == *left_)
+        left_ = session::CurrentPickMark();
     before_.reset();
 }
 
 void PatientListPick::AfterSearch()
 {
-    left_ = Now();
+    left_ = session::CurrentPickMark();
 }
 
 void PatientListPick::GiveBack()
 {
-    if (!kept_ || !left_ || !SamePick(Now(), *left_))
+    if (!kept_ || !left_)
         return;
-    session::PatientValues& values = session::App().patient;
-    session::CurrentPatientValues& p = values.CurrentPatient;
-    p.HospNum = kept_->HospNum;
-    p.IdNum = kept_->IdNum;
-    p.PatientName = kept_->PatientName;
-    p.Address = kept_->Address;
-    p.AdmissionDate = kept_->AdmissionDate;
-    p.DischargeDate = kept_->DischargeDate;
-    p.AccountNumber = kept_->AccountNumber;
-    p.Company = kept_->Company;
-    p.ListRow = kept_->ListRow;
-    values.PatientListPosition = kept_->PatientListPosition;
+    session::GiveBackPick(kept_->pick, *left_);
     kept_.reset();
     left_.reset();
 }

@@ -86,6 +86,16 @@ PersonFinder::clsPatientSearch& frmRegister::PatientSearch()
     return *patientSearch_;
 }
 
+void frmRegister::ForgetPerson()
+{
+    // A new patient typed next is saved through an empty record: nothing of the earlier person's master
+    // record (his blood type, his town for an empty zip code) goes with him.
+    formerSearch_ = std::move(patientSearch_);
+    FromOPD = false;
+    OPDHospNum.clear();
+    OPDIdNum.clear();
+}
+
 void frmRegister::UnloadLater()
 {
     session::FormInstance<frmRegister>::UnloadLater();
@@ -149,6 +159,7 @@ void frmRegister::Form_Initialize()
     const QDateTime now = app.session.ServerNow;
 
     // 1.
+    ForgetPerson();
     InitDependentsGrid();
     Unread.Clear();
     LoadedVisit.reset();

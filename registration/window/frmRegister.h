@@ -240,7 +240,8 @@ public:
     QString PatientHospNum;
     QString PatientIdNum;
     // The patient the outpatient department sent, when the OPD list's Accept opened this window: his
-    // hospital number and the OPD visit the save records the transfer of.
+    // hospital number and the OPD visit the save records the transfer of. His alone: the window drops the
+    // referral when it is emptied or another person is picked into it.
     bool FromOPD = false;
     QString OPDHospNum;
     QString OPDIdNum;
@@ -510,6 +511,11 @@ private:
     void FinishSavedRegistration(const registration::RegistrationRecord& record);
 
     std::shared_ptr<PersonFinder::clsPatientSearch> patientSearch_;
+    // The record of the person the window showed before it was emptied, kept for a caller still reading it
+    // (the search that emptied the window) until the next emptying.
+    std::shared_ptr<PersonFinder::clsPatientSearch> formerSearch_;
+    // The window is emptied of its person: the record that held him and the referral he was sent with go.
+    void ForgetPerson();
     // Who signed this save in the access-code window.
     session::Signer saveSigner_;
 

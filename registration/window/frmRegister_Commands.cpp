@@ -17,6 +17,7 @@ void frmRegister::cmdRegistered_Click()
     PatientIdNum.clear();
     OPDIdNumToDischarge.clear();
     BlacklistApproval = {};
+    ForgetPerson();
     if (const auto picked = frmRegisteredERPatient::Pick()) {
         PatientHospNum = picked->HospNum;
         PatientIdNum = picked->IdNum;

@@ -112,10 +112,10 @@ void frmRegister::cmdSearch_Click()
         // A revocation chosen for the open visit has closed this window: nothing is left to fill.
         if (RegistrationAction == QLatin1String("R"))
             return;
+        // Exit from the open registration: the choice has emptied the window and opened its boxes for typing.
         if (RegistrationAction == QLatin1String("C")) {
             PatientHospNum.clear();
             PatientIdNum.clear();
-            Form_Initialize();
             return;
         }
         search.PatientMaster.Refresh();

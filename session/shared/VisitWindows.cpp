@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "session/shared/MdiHost.h"
+#include "session/shared/PatientHeader.h"
+#include "session/shared/Pick.h"
 
 namespace session {
 
@@ -17,9 +20,9 @@ namespace {
 const std::array<QString, 4> kVisitWindows = {QStringLiteral("frmFinal"), QStringLiteral("frmCharge"),
                                               QStringLiteral("frmCashAssessment"), QStringLiteral("frmRecievable")};
 
-}  // namespace
-
-void CloseVisitWindows(const QString& idNum)
+// Each open window that shows the visit, in the list's order. A window an earlier one's step took with it
+// is passed over.
+void ForEachWindowOn(const QString& idNum, const std::function<void(VisitWindow&)>& step)
 {
     const QString visit = idNum.trimmed();
     if (visit.isEmpty())
@@ -40,14 +43,29 @@ void CloseVisitWindows(const QString& idNum)
     }
     for (const QList<QPointer<QWidget>>& named : found) {
         for (const QPointer<QWidget>& widget : named) {
-            // A window an earlier one took with it when it closed is passed over.
             if (!widget)
                 continue;
             auto* shown = dynamic_cast<VisitWindow*>(widget.data());
             if (shown->ShownVisit().trimmed().compare(visit, Qt::CaseInsensitive) == 0)
-                shown->CloseForVisitChange();
+                step(*shown);
         }
     }
+}
+
+}  // namespace
+
+void CloseVisitWindows(const QString& idNum)
+{
+    ForEachWindowOn(idNum, [](VisitWindow& window) { window.CloseForVisitChange(); });
+}
+
+void HandOnVisitValues(const PatientHeader& header, const VisitWindow* from)
+{
+    RefreshPick(header.stay);
+    ForEachWindowOn(header.txtID, [&](VisitWindow& window) {
+        if (&window != from)
+            window.TakeVisitValues(header);
+    });
 }
 
 void CloseWindowOrFrame(QWidget& window)

@@ -6,6 +6,9 @@
 #include "chart/window/frmFinal.h"
 #include "patients/list/frmSearch.h"
 #include "platform/ui/Script.h"
+#include "receivables/frmSearchRecievable.h"
+#include "receivables/update/frmRecievable.h"
+#include "session/mainwindow/mdiERMenu.h"
 #include "session/core/FormInstance.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "tests/patients/PatientListFixture.h"
@@ -75,6 +78,25 @@ inline QString PricedLine(itemgrid::ItemEntryGrid& grid, int departmentColumn, i
         Press(*grid.txtEntry, Qt::Key_Return);
     }
     return grid.Grid().TextMatrix(1, priceColumn);
+}
+
+// Receivable Update opened from the menu; its search finds `idNum` among the in-patients (option 0) or
+// the ER patients (option 1), the row is picked and the window shows the account.
+inline void ReceivableUpdateShows(session::mdiERMenu& menu, ui::Script& user, int patientType, const QString& idNum)
+{
+    menu.Click(QStringLiteral("mnuRecvbles"));
+    ASSERT_TRUE(receivables::frmRecievable::Loaded());
+    user.OnModal(QStringLiteral("frmSearchRecievable"), [&](QDialog& dialog) {
+        auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
+        search.optPatientType[patientType]->click();
+        search.txtSearch[2]->setText(idNum);
+        search.Command1_Click();
+        ASSERT_EQ(search.TextMatrix(1, receivables::frmSearchRecievable::AdmissionNumber), idNum);
+        search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
+        search.MSHFlexList_DblClick();
+    });
+    receivables::frmRecievable::Instance().Command1_Click(3);
+    ASSERT_EQ(receivables::frmRecievable::Instance().txtId->text(), idNum);
 }
 
 }  // namespace stay_walk

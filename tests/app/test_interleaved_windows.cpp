@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "assessment/AssessmentHeader.h"
 #include "assessment/cash/frmCashAssessment.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
+#include "bedside/doctors/frmDoctors.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
@@ -29,7 +31,10 @@
 #include "receivables/frmSearchRecievable.h"
 #include "receivables/update/frmRecievable.h"
 #include "registration/window/frmRegister.h"
+#include "requests/details/frmRemarks.h"
 #include "requests/details/frmRequestingDoctor.h"
+#include "session/orders/CatalogueLine.h"
+#include "session/orders/CatalogueListModel.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
@@ -46,6 +51,7 @@
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/menu_reports/ReportLines.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {
@@ -232,6 +238,60 @@ protected:
         }
     }
 
+    // The values of the last report opened, in one line.
+    QString LastPrint() { return Reports().Openings().isEmpty() ? QString() : report_lines::Values(Reports().Openings().last().values); }
+
+    // The hospital prints a slip after each charge save, as the running program reads it at sign-in; a row
+    // that turns them on has them for itself, unless the fixture keeps them for every row.
+    void SlipsPrinted(bool printed = true)
+    {
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET IsPrintChargeSlip = ?"), {printed ? 1 : 0});
+        LoadHospitalSettings();
+    }
+    bool slipsForEveryRow_ = false;
+
+    // A slip of hers, for her visit: her name, numbers and membership (and her doctor, where the slip names
+    // one), nothing of CRUZ's (his numbers, address, doctor, room).
+    void ExpectHerSlip(const char* visit = "R1B", bool namesTheDoctor = true)
+    {
+        const QString slip = LastPrint();
+        QStringList hers = {QStringLiteral("REYES, ANA CRUZ"), QLatin1String(visit), QStringLiteral("H100"), QStringLiteral("MEMBER")};
+        if (namesTheDoctor)
+            hers << QStringLiteral("VILLAREAL");
+        for (const QString& value : hers)
+            EXPECT_TRUE(slip.contains(value)) << value.toStdString() << " not on " << slip.toStdString();
+        for (const char* his : {"B1", "H200", "88 RIZAL AVE", "LIM, PEDRO", "PEDRO", "305"})
+            EXPECT_FALSE(slip.contains(QLatin1String(his))) << his << " on " << slip.toStdString();
+    }
+
+    // Her Post Charges, opened from her chart's bar.
+    void OpenReyesPostCharges()
+    {
+        OpenReyesChart();
+        ClickBar(5);
+        ASSERT_TRUE(charges::frmCharge::Loaded());
+    }
+
+    // The emergency fee typed in her open Post Charges and posted: the price the line took and the doctor
+    // the save proposed. `slipAsked`: the slip the save prints asks for its paper.
+    struct Posted {
+        QString price, proposed;
+    };
+    Posted PostEmergencyFee(bool slipAsked)
+    {
+        charges::frmCharge& charges = charges::frmCharge::Instance();
+        EXPECT_EQ(charges.txtId->text(), "R1B");
+        namespace post = itemgrid::postcharges;
+        const QString price = PricedLine(*charges.entry, post::Department, post::ItemCode, post::UnitPrice, "ER", "E010");
+        const QString* proposed = WatchProposedDoctor();
+        Ui().Answer(ui::Button::Yes);
+        ScriptValidation(true);
+        if (slipAsked)
+            Ui().Answer(ui::Button::Yes);  // the slip on preprinted paper
+        charges.Command1_Click(0);
+        return {price, *proposed};
+    }
+
     // The doctor proposed by the requesting-doctor window the next save opens, OK'd as shown.
     QString* WatchProposedDoctor()
     {
@@ -246,17 +306,9 @@ protected:
 
     QString Stored(const QString& sql) { return Db().Open(sql).Text(0); }
 
-    QString proposed_;
-
-private:
-};
-
-// A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves or prices.
-TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
-{
-    namespace post = itemgrid::postcharges;
-    namespace cash = itemgrid::cashassessment;
-    const struct {
+    // One row of the walk: her window opened as the program opens it, his commands, then her window saves,
+    // prints or sends, and what it wrote is checked.
+    struct WalkRow {
         const char* window;
         std::function<void()> openForReyes;
         QStringList forCruz;
@@ -266,7 +318,58 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
         // does nothing).
         bool cruzFirst = false;
         QStringList leftOut = {};  // his commands the row does not run
-    } rows[] = {
+        // What changes her own visit after his commands and before her window saves (billing, another
+        // window of hers); nothing when empty.
+        std::function<void()> herVisitChanges = {};
+    };
+
+    // CRUZ's commands of the row, then every other command of his, but those that would replace or close
+    // the row's window (a new registration replaces the one open) or that the row's own steps depend on.
+    template <std::size_t N>
+    void Walk(const WalkRow (&rows)[N])
+    {
+        for (const char* command : {"mnuORSchedule", "mnuClinOperation", "mnuRecvbles", "mnuSOA", "mnuPatientLedger", "Toolbar1.Result"})
+            ASSERT_TRUE(PatientCommands().contains(QLatin1String(command))) << command;
+        const auto forCruz = [this](const QStringList& commands, const QStringList& leftOut) {
+            for (const QString& command : commands)
+                ForCruz(command);
+            ForCruzEveryCommand(leftOut + commands);
+        };
+        for (const WalkRow& row : rows) {
+            SCOPED_TRACE(row.window);
+            if (row.cruzFirst)
+                forCruz(row.forCruz, row.leftOut);
+            row.openForReyes();
+            if (HasFatalFailure())
+                return;
+            if (!row.cruzFirst)
+                forCruz(row.forCruz, row.leftOut);
+            if (row.herVisitChanges)
+                row.herVisitChanges();
+            row.saveAndCheck();
+            EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
+            EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
+            CloseWindows();
+            Db().Execute("DELETE FROM STATION..tbNurseCommunicationFile");
+            Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
+            Db().Execute("DELETE FROM BILLING..tbCashAssessment");
+            Db().Execute("DELETE FROM SCHEDULE..tbORScheduleRequest");
+            Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
+            if (!slipsForEveryRow_)
+                SlipsPrinted(false);
+        }
+    }
+
+    QString proposed_;
+
+private:
+};
+
+// A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves or prices.
+TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
+{
+    namespace cash = itemgrid::cashassessment;
+    const WalkRow rows[] = {
         {"the chart",
          [this] { OpenReyesChart(); },
          {"mnuORSchedule"},
@@ -287,25 +390,17 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'B1'"), "0");
          }},
         {"Post Charges",
-         [this] {
-             OpenReyesChart();
-             ClickBar(5);
-             ASSERT_TRUE(charges::frmCharge::Loaded());
-         },
+         [this] { OpenReyesPostCharges(); },
          {"chart", "mnuORSchedule"},
          [this] {
-             charges::frmCharge& charges = charges::frmCharge::Instance();
-             ASSERT_EQ(charges.txtId->text(), "R1B");
-             EXPECT_EQ(PricedLine(*charges.entry, post::Department, post::ItemCode, post::UnitPrice, "ER", "E010"), "400");
-             const QString* proposed = WatchProposedDoctor();
-             Ui().Answer(ui::Button::Yes);
-             ScriptValidation(true);
-             charges.Command1_Click(0);
-             EXPECT_EQ(*proposed, "D001");
-             db::Recordset posted = Db().Open("SELECT IDNum, DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
-             ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(posted.Text(0), "R1B");
-             EXPECT_EQ(posted.Text(1), "D001");
+             SlipsPrinted();
+             const Posted posted = PostEmergencyFee(true);
+             EXPECT_EQ(posted.price, "400");
+             EXPECT_EQ(posted.proposed, "D001");
+             db::Recordset stored = Db().Open("SELECT IDNum, HospNum, DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             ASSERT_FALSE(stored.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(stored.Text(0) + u'|' + stored.Text(1) + u'|' + stored.Text(2), "R1B|H100|D001");
+             ExpectHerSlip();
          }},
         {"the cash assessment",
          [this] {
@@ -314,10 +409,21 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_TRUE(assessment::frmCashAssessment::Loaded());
          },
          {"chart", "mnuORSchedule"},
-         [] {
+         [this] {
+             SlipsPrinted();
              assessment::frmCashAssessment& assessment = assessment::frmCashAssessment::Instance();
              ASSERT_EQ(assessment.frame3->txtId->text(), "R1B");
              EXPECT_EQ(PricedLine(*assessment.entry, cash::Department, cash::ItemCode, cash::UnitPrice, "ER", "E010"), "400");
+             const QString* proposed = WatchProposedDoctor();
+             Ui().Answer(ui::Button::Yes);
+             ScriptValidation(true);
+             assessment.Command1_Click(0);
+             EXPECT_EQ(*proposed, "D001");
+             db::Recordset saved = Db().Open("SELECT IDNum, HospNum, DoctorID, Amount FROM BILLING..tbCashAssessment WHERE ItemID = 'E010'");
+             ASSERT_FALSE(saved.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(saved.Text(0) + u'|' + saved.Text(1) + u'|' + saved.Text(2), "R1B|H100|D001");
+             EXPECT_EQ(saved.Value(3).toDouble(), 400.0);
+             ExpectHerSlip();
          }},
         {"the OR schedule request",
          [this] {
@@ -336,10 +442,14 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ScriptValidation(true);
              Ui().Answer(ui::Button::Ok);
              request.cmdSaveSchedule_Click(0);
-             db::Recordset sent = Db().Open("SELECT IDNum, HospNum FROM SCHEDULE..tbORScheduleRequest");
+             db::Recordset sent = Db().Open("SELECT IDNum, HospNum, StationID FROM SCHEDULE..tbORScheduleRequest");
              ASSERT_FALSE(sent.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(sent.Text(0), "R1B");
-             EXPECT_EQ(sent.Text(1), "H100");
+             EXPECT_EQ(sent.Text(0) + u'|' + sent.Text(1), "R1B|H100");
+             EXPECT_NE(sent.Text(2), "2F") << "his station";
+             // The doctor and address the request window holds are hers, whatever his chart loaded since.
+             EXPECT_EQ(request.Stay().AttendingDoctorCode, "D001");
+             EXPECT_TRUE(request.Stay().Address.contains(QLatin1String("12 MABINI ST"))) << request.Stay().Address.toStdString();
+             EXPECT_FALSE(request.Stay().ChartAddress.contains(QLatin1String("88 RIZAL AVE")));
          },
          false,
          {"mnuORSchedule"}},
@@ -403,19 +513,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          [this] {
              ListShows(false);
              ClickRow("R1B");
-             Menu().Click(QStringLiteral("mnuRecvbles"));
-             ASSERT_TRUE(receivables::frmRecievable::Loaded());
-             Ui().OnModal(QStringLiteral("frmSearchRecievable"), [](QDialog& dialog) {
-                 auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
-                 search.optPatientType[1]->click();
-                 search.txtSearch[2]->setText(QStringLiteral("R0B"));
-                 search.Command1_Click();
-                 ASSERT_EQ(search.TextMatrix(1, receivables::frmSearchRecievable::AdmissionNumber), "R0B");
-                 search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
-                 search.MSHFlexList_DblClick();
-             });
-             receivables::frmRecievable::Instance().Command1_Click(3);
-             ASSERT_EQ(receivables::frmRecievable::Instance().txtId->text(), "R0B");
+             ReceivableUpdateShows(Menu(), Ui(), 1, QStringLiteral("R0B"));
          },
          {"chart", "mnuORSchedule"},
          [this] {
@@ -424,13 +522,16 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_EQ(receivable.txtId->text(), "R0B");
              // A walk-in visit's letter, "A", whatever rate or room the charts opened since stand at.
              EXPECT_EQ(PricedLine(*receivable.entry, late::Department, late::ItemCode, late::UnitPrice, "ER", "E010"), "500");
+             SlipsPrinted();
              Ui().Answer(ui::Button::Yes);
              ScriptValidation(true);
+             Ui().Answer(ui::Button::Yes);  // the slip on preprinted paper
              receivable.Command1_Click(0);
-             db::Recordset posted = Db().Open("SELECT IDNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             db::Recordset posted = Db().Open("SELECT IDNum, HospNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
              ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
-             EXPECT_EQ(posted.Text(0), "R0B");
-             EXPECT_EQ(posted.Value(1).toDouble(), 500.0);
+             EXPECT_EQ(posted.Text(0) + u'|' + posted.Text(1), "R0B|H100");
+             EXPECT_EQ(posted.Value(2).toDouble(), 500.0);
+             ExpectHerSlip("R0B", false);
          }},
         {"the clinical assessment",
          [this] { OpenReyesChart(); },
@@ -438,6 +539,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          [this] {
              namespace clinical = itemgrid::clinicalassessment;
              SetSwitch("ClinAssessRequireDx", "1");
+             SlipsPrinted();
              QStringList shown;
              QString priced;
              const QString* proposed = nullptr;
@@ -448,6 +550,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
                  priced = PricedLine(*assessment.entry, clinical::Department, clinical::ItemCode, clinical::UnitPrice, "ER", "E010");
                  ScriptValidation(true);
                  proposed = WatchProposedDoctor();
+                 Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& slip) { slip.close(); });
                  assessment.Command1_Click(0);
              });
              ClickBar(10);
@@ -459,6 +562,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_FALSE(saved.Eof()) << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(saved.Text(0) + u'|' + saved.Text(1) + u'|' + saved.Text(2), "R1B|H100|D001");
              EXPECT_EQ(saved.Value(3).toDouble(), 400.0);
+             ExpectHerSlip("R1B", false);
          }},
         {"the discharge sheet",
          [this] { OpenReyesChart(); },
@@ -504,33 +608,170 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          },
          true},
     };
-    // CRUZ's commands of the row, then every other command of his, but those that would replace or close
-    // the row's window (a new registration replaces the one open) or that the row's own steps depend on.
-    for (const char* command : {"mnuORSchedule", "mnuClinOperation", "mnuRecvbles", "mnuSOA", "mnuPatientLedger", "Toolbar1.Result"})
-        ASSERT_TRUE(PatientCommands().contains(QLatin1String(command))) << command;
-    const auto forCruz = [this](const QStringList& commands, const QStringList& leftOut) {
-        for (const QString& command : commands)
-            ForCruz(command);
-        ForCruzEveryCommand(leftOut + commands);
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.window);
-        if (row.cruzFirst)
-            forCruz(row.forCruz, row.leftOut);
-        row.openForReyes();
-        if (HasFatalFailure())
-            return;
-        if (!row.cruzFirst)
-            forCruz(row.forCruz, row.leftOut);
-        row.saveAndCheck();
-        EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
-        EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
-        CloseWindows();
-        Db().Execute("DELETE FROM STATION..tbNurseCommunicationFile");
-        Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
-        Db().Execute("DELETE FROM SCHEDULE..tbORScheduleRequest");
-        Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
+    Walk(rows);
+}
+
+// Her own visit changes between her steps: billing changes her account, her attending doctor is replaced in
+// her chart's Doctors window, she is moved to another room, her admission is placed under cash basis. Her
+// windows left open work from her visit as it now stands when they price, propose, check and save; his
+// commands in between change none of it.
+class OwnVisitChangesTest : public InterleavedWindowsTest {
+protected:
+    void SetUp() override
+    {
+        InterleavedWindowsTest::SetUp();
+        // The attending doctor is the visit's first doctor, which the chart shows as "Attending Dr."; the slips
+        // print after each save.
+        SetSwitch("Doc1AttendingDR", "1");
+        SlipsPrinted();
+        slipsForEveryRow_ = true;
+        build::AddDoctor(Db(), {.DoctorID = "D003", .LastName = "DE GUZMAN", .FirstName = "ROSALINDA"});
+        build::AddCompany(Db(), {.AccountNum = "CO1", .Company = "PACIFIC HEALTH CARE", .Class = "C"});
+        // Her admission R2 in room 201 (rate "B"), and room 306 of rate "C" she is moved to; a sodium exam
+        // of the laboratory's common list, 280 at "B" and 560 at "C".
+        InsertRow("BUILD_FILE..tbCoRoomClass", {{"RoomClassID", "WARD"}, {"RateClass", "B"}});
+        InsertRow("BUILD_FILE..tbCoRoomClass", {{"RoomClassID", "SEMI"}, {"RateClass", "C"}});
+        InsertRow("BUILD_FILE..tbCoRoom", {{"RoomID", "201"}, {"RoomClassID", "WARD"}, {"StationID", "2F"}, {"RoomRate", 900}});
+        InsertRow("BUILD_FILE..tbCoRoom", {{"RoomID", "306"}, {"RoomClassID", "SEMI"}, {"StationID", "2F"}, {"RoomRate", 1200}});
+        InsertRow("BUILD_FILE..tbCoLabExam", {{"LabExamID", "L013"}, {"LabExam", "SODIUM"}, {"LabSectionID", "CH"}, {"RateB", 280},
+                                              {"RateC", 560}, {"Unrestricted", 1}});
+        InsertRow("STATION..tbNurse_CommonExams", {{"RevenueID", "LB"}, {"ExamID", "L013"}, {"Common", "Y"}});
+        build::AddAdmission(Db(), {.IdNum = "R2", .HospNum = "H100", .AdmDate = FixedNow().addDays(-1),
+                                   .patient = {{"RoomID", "201"}, {"AttendingDr1", "D001"}}});
     }
+
+    // F5 in her chart, opened again by a double click on her row when another patient's is open: its
+    // header loaded as it now stands.
+    void HerChartLoadedAgain(const char* stay = "R1B")
+    {
+        if (!chart::frmFinal::Loaded() || Chart().ChartIdNum() != QLatin1String(stay)) {
+            ListShows(QLatin1String(stay) == QLatin1String("R2"));
+            OpenChartOf(Ui(), stay);
+        }
+        Chart().Form_KeyDown(Qt::Key_F5);
+        RunHeaderLoad();
+    }
+
+    // Her chart's Doctors window, opened by a key in the attending doctor's box: D003 looked up as her first
+    // doctor and saved.
+    void DoctorReplacedInHerChart()
+    {
+        HerChartLoadedAgain();
+        Ui().OnModal(QStringLiteral("frmDoctors"), [this](QDialog& dialog) {
+            auto& doctors = static_cast<frmDoctors&>(dialog);
+            doctors.txtDoctor[0]->setText(QStringLiteral("D003"));
+            doctors.txtDoctor_Enter(0);
+            ScriptValidation(true);
+            Ui().Answer(ui::Button::Ok);
+            doctors.cmdOption_Click(0);
+        });
+        QTest::keyClick(Chart().txtDoctor2, Qt::Key_Space);
+        ASSERT_EQ(Stored("SELECT DoctorID1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = 'R1B'"), "D003");
+    }
+
+};
+
+TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
+{
+    namespace cash = itemgrid::cashassessment;
+    const WalkRow rows[] = {
+        {"Post Charges, her cash visit made a PhilHealth charge under a company",
+         [this] {
+             Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET MedicareType = '' WHERE IDNum = 'R1B'");
+             OpenReyesPostCharges();
+         },
+         {"chart", "mnuORSchedule"},
+         [this] {
+             EXPECT_EQ(PostEmergencyFee(true).price, "400");
+             db::Recordset stored = Db().Open("SELECT IDNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             ASSERT_FALSE(stored.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(stored.Text(0), "R1B");
+             EXPECT_EQ(stored.Value(1).toDouble(), 400.0);
+             const QString slip = LastPrint();
+             EXPECT_TRUE(slip.contains(QLatin1String("MEMBER")) && slip.contains(QLatin1String("PACIFIC HEALTH CARE")))
+                 << slip.toStdString();
+         },
+         false,
+         {},
+         [this] {
+             Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET MedicareType = 'M', AccountNum = 'CO1' WHERE IDNum = 'R1B'");
+             HerChartLoadedAgain();
+         }},
+        {"Post Charges, her attending doctor replaced in her chart",
+         [this] { OpenReyesPostCharges(); },
+         {"chart", "mnuORSchedule"},
+         [this] {
+             EXPECT_EQ(PostEmergencyFee(true).proposed, "D003");
+             EXPECT_EQ(Stored("SELECT DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'"), "D003") << BoxTexts().join(u'|').toStdString();
+             EXPECT_TRUE(LastPrint().contains(QLatin1String("DE GUZMAN"))) << LastPrint().toStdString();
+         },
+         false,
+         {},
+         [this] { DoctorReplacedInHerChart(); }},
+        {"the cash assessment opened from her chart after her attending doctor was replaced",
+         [this] {
+             Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D001' WHERE IDNum = 'R1B'");
+             OpenReyesChart();
+         },
+         {"mnuORSchedule"},
+         [this] {
+             ClickBar(7);
+             ASSERT_TRUE(assessment::frmCashAssessment::Loaded());
+             assessment::frmCashAssessment& assessment = assessment::frmCashAssessment::Instance();
+             PricedLine(*assessment.entry, cash::Department, cash::ItemCode, cash::UnitPrice, "ER", "E010");
+             const QString* proposed = WatchProposedDoctor();
+             Ui().Answer(ui::Button::Yes);
+             ScriptValidation(true);
+             assessment.Command1_Click(0);
+             EXPECT_EQ(*proposed, "D003") << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(Stored("SELECT DoctorID FROM BILLING..tbCashAssessment WHERE ItemID = 'E010'"), "D003") << BoxTexts().join(u'|').toStdString();
+         },
+         false,
+         {},
+         [this] { DoctorReplacedInHerChart(); }},
+        {"her admission's basket, she moved to another room",
+         [this] {
+             HerChartLoadedAgain("R2");
+             Ui().OnModal(QStringLiteral("frmRemarks"), [](QDialog& dialog) { static_cast<frmRemarks&>(dialog).Command1_Click(); });
+             orders::CatalogueListModel& lab = Chart().LaboratoryList();
+             for (int line = 0; line < lab.Count(); ++line)
+                 if (orders::ParseExamLine(lab.Line(line)).code == QLatin1String("L013"))
+                     lab.setData(lab.index(line), Qt::Checked, Qt::CheckStateRole);
+             ASSERT_EQ(Chart().Basket().Count(), 1);
+             ASSERT_EQ(Chart().Basket().Row(0).Amount, "280");
+         },
+         {"mnuORSchedule"},
+         [this] {
+             ASSERT_EQ(Chart().ChartIdNum(), "R2");
+             EXPECT_EQ(Chart().txtRoom->text(), "306");
+             ScriptValidation(true);
+             WatchProposedDoctor();
+             Chart().cmdSave_Click();
+             EXPECT_EQ(Stored("SELECT Amount FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R2'"), "560")
+                 << BoxTexts().join(u'|').toStdString();
+         },
+         false,
+         {},
+         [this] {
+             Db().Execute("UPDATE PATIENT_DATA..tbPatient SET RoomID = '306' WHERE IDNum = 'R2'");
+             Chart().Form_KeyDown(Qt::Key_F5);
+             RunHeaderLoad();
+         }},
+        {"F6 in her admission's chart, placed under cash basis for pharmacy charges",
+         [this] { HerChartLoadedAgain("R2"); },
+         {"mnuORSchedule"},
+         [this] {
+             ASSERT_EQ(Chart().ChartIdNum(), "R2");
+             Ui().Answer(ui::Button::Ok);
+             Chart().Form_KeyDown(Qt::Key_F6);
+             EXPECT_TRUE(BoxTexts().last().startsWith(QLatin1String("The patient's account has been placed under cash basis for (Pharmacy"))) << BoxTexts().last().toStdString();
+             EXPECT_EQ(Ui().ModalsRun().filter(QStringLiteral("frmPHEntry")).size(), 0);
+         },
+         false,
+         {},
+         [this] { Db().Execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 0 WHERE IDNum = 'R2'"); }},
+    };
+    Walk(rows);
 }
 
 }  // namespace

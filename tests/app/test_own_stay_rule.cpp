@@ -17,21 +17,23 @@ namespace {
 const std::map<QString, const char*> kReaders = {
     {QStringLiteral("session/core/ProgramState.h"), "declares them"},
     {QStringLiteral("session/shared/Stay.cpp"), "makes a window's stay from the last pick of a patient list"},
-    {QStringLiteral("patients/list/PatientPick.cpp"), "the Patient List's pick: writes the pick, and makes a stay of it with the list's mode"},
+    {QStringLiteral("session/shared/Pick.h"), "declares the pick that is written whole"},
+    {QStringLiteral("session/shared/Pick.cpp"), "writes the pick whole, the one place that does, and reads it for the places that open a window"},
+    {QStringLiteral("patients/list/PatientPick.cpp"), "the Patient List's pick: makes the pick whole, and makes a stay of it with the list's mode"},
     {QStringLiteral("session/shared/access/SignInCheck.cpp"), "the sign-in check writes the signer's name where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmTransaction_UserValidation.cpp"), "the access-code window writes its answer where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmSupervisorAccessCode.cpp"), "the supervisor window writes its answer where the dialogs' results are kept"},
     {QStringLiteral("chart/window/frmFinal.cpp"),
      "opens the chart for the stay the Patient List set (ChartPatient) in the list's In/Out mode; leaving it gives the list its place back"},
-    {QStringLiteral("er_record/ERRecordCommands.cpp"), "opens the ER record and the medical certificate for the list's pick; after a revocation reads the pick's stay again; the closing ER record hands the list's row back as the pick"},
+    {QStringLiteral("er_record/ERRecordCommands.cpp"), "opens the ER record and the medical certificate for the pick; after a revocation reads the pick's stay again"},
     {QStringLiteral("bedside/BedsideCommands.cpp"), "opens the fluid sheet and the personal information card for the Patient List's current row"},
     {QStringLiteral("bedside/trauma/TraumaCommands.cpp"), "opens the anatomical diagram for the Patient List's current row"},
     {QStringLiteral("menu_reports/ReportCommand.cpp"), "runs a menu command's report on the Patient List's current row as the command starts"},
     {QStringLiteral("menu_reports/InquiryCommands.cpp"), "the Inquiry menu's commands act on the Patient List's current row as they start"},
-    {QStringLiteral("receivables/frmSearchRecievable.cpp"),
-     "the receivable search's pick writes the current patient whole, for the commands its pick turns on"},
     {QStringLiteral("receivables/update/PatientListPick.cpp"),
-     "Receivable Update's search takes the Patient List's pick over: the window keeps it and gives it back"},
+     "Receivable Update's search takes the pick over: the window keeps the pick it found and gives it back whole"},
+    {QStringLiteral("receivables/frmSearchRecievable.cpp"),
+     "the receivable search's pick makes the current patient whole, for the commands its pick turns on"},
     {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List itself: writes its pick and opens the chart for its own row"},
     {QStringLiteral("patients/list/PatientListCommands.cpp"), "shows the Patient List, and opens the chart for the visit the list put in the chart's boxes"},
     {QStringLiteral("session/mainwindow/ToolbarCommands.cpp"), "the toolbar's Result Entry asks whether the list has a pick before it opens the ER record for it"},
@@ -56,6 +58,7 @@ const QRegularExpression& Read()
         R"(\b(?:CurrentPatientValues|ChartPatientValues|PatientValues|DialogResults)\b|)"
         R"(\bcomponents\s*\.\s*(?:PatientSearch|PatientRecord)\b|)"
         R"(\bChecks\(\)\s*\.\s*IsERPhicCharge\b|)"
+        R"(\bPickNow\s*\(|)"
         R"(\bfrmSearch::Instance\(\)\s*\.\s*(?:InPatientSelected|optPatientType|Row|Rows|TextMatrix|mshflexList)\b|)"
         R"(\bfrmSearch\s*&\s*\w+\s*=)"));
     return read;
@@ -130,6 +133,7 @@ TEST(OwnStayRule, TellsAReadFromAWrite)
         {"const session::CurrentPatientValues& patient = values;", true},
         {"PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;", true},
         {"switches.IsERPhicCharge = session::Checks().IsERPhicCharge;", true},
+        {"return {session::PickNow(), session::CurrentPickMark()};", true},
         {"session::Checks().IsERPhicCharge = GetErPhicCharge(id);", false},
         {"return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();", true},
         {"frmSearch::Instance().cmdSearch_Click();", false},

@@ -132,7 +132,7 @@ struct HeaderCase {
     QString roomClass, roomId, station;
 };
 
-// What the header shows and the current-patient values it leaves, for an admission and for a visit.
+// What the header shows and the stay values it finds for the window, for an admission and for a visit.
 TEST_F(SchedulerTest, TheHeaderShowsTheStayAndItsPhilhealthType)
 {
     InsertRow(QStringLiteral("MEDICARE..tbAdmPHICTable"), {{"PHICCode", "E"}, {"PHICDescription", "MEMBER-EMPLOYED"}});
@@ -152,14 +152,13 @@ TEST_F(SchedulerTest, TheHeaderShowsTheStayAndItsPhilhealthType)
         const QString stay = c.admission ? build::AddAdmission(Db(), {.HospNum = person, .DcrDate = discharged,
                                                                       .patient = {{"MedicareType", c.membership}}})
                                          : build::AddErVisit(Db(), {.visit = {.HospNum = person, .DcrDate = discharged}});
-        session::App().patient.CurrentPatient = {};
         frmScheduler& form = Opened(person, stay);
         EXPECT_EQ(form.txtPatient->text(), QStringLiteral("CRUZ, ANA REYES"));
         EXPECT_EQ(form.lblPhilhealth[1]->text(), c.label);
         EXPECT_EQ(form.txtDateDischarged->text(), c.discharged);
         EXPECT_EQ(form.txtRoom->text(), c.room);
         EXPECT_EQ(form.txtAccount->text(), QStringLiteral("PERSONAL"));
-        const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
+        const session::StayValues& current = form.Stay();
         EXPECT_EQ(current.RoomClassID, c.roomClass);
         EXPECT_EQ(current.RoomID, c.roomId);
         EXPECT_EQ(current.DaysAdmitted, c.admission ? 1 : 0);

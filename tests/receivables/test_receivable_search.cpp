@@ -171,7 +171,7 @@ TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
     EXPECT_EQ(w.lblMessage->text(), "");
     EXPECT_TRUE(w.MSHFlexList->isEnabled());
     EXPECT_EQ(Current().PatientType, "O") << "the Patient List's pick keeps its own";
-    EXPECT_EQ(session::App().patient.PatientListPosition, 1);
+    EXPECT_EQ(session::App().patient.PatientListPosition, 0) << "a search picks nothing";
     SetCurrentCell(w, 2, 1);
     EXPECT_EQ(w.lblRecNum->text(), "3  out of  4");
 
@@ -248,7 +248,7 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
         EXPECT_EQ((QStringList{account.HospNum, account.IdNum, account.Company}), c.account);
         EXPECT_EQ(account.Membership, "");
         EXPECT_EQ(account.AdmType, "");
-        EXPECT_EQ(Current().ListRow, row);
+        EXPECT_EQ(Current().ListRow, 0) << "the search's rows are no rows of the Patient List";
         EXPECT_EQ(w.isVisible(), !picked);
         EXPECT_EQ(MenuEnabled("mnuLedger"), picked);
         EXPECT_EQ(MenuEnabled("mnuRS"), picked);
@@ -261,7 +261,7 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
                                Current().PatientName}),
                   c.current);
         EXPECT_EQ(Current().Address, "Marikina City");
-        EXPECT_EQ(session::App().patient.PatientListPosition, row);
+        EXPECT_EQ(session::App().patient.PatientListPosition, 0);
     }
 
     // Unloading turns off what acts on the picked patient.

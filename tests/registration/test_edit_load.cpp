@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <functional>
 
 #include "platform/server/EmbeddedServer.h"
 #include "registration/rules/EditLoadRules.h"
@@ -259,19 +260,38 @@ TEST(EditLoadRules, StoredCodesChooseTheirOptions)
 }
 
 // Exit from the open-registration choice clears the window for another patient and leaves its boxes open,
-// as the search had them: the clearing alone left only the last name open, and the Tab and the birth date
-// typed next went into it.
+// whether the visit was handed over or the clerk's search by name met it: a second clearing left only the
+// last name open, and the Tab and the birth date typed next went into it.
 TEST_F(EditLoadTest, ExitFromTheOpenRegistrationChoiceLeavesTheBoxesOpenForTyping)
 {
     AddOpenVisit();
-    frmRegister* window = Handle(hospNum, idNum, QStringLiteral("cmdCancel"));
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->txtName[0]->text().isEmpty());
-    EXPECT_TRUE(window->txtHospital[2]->text().isEmpty());
-    for (QWidget* box : {static_cast<QWidget*>(window->txtName[1]), static_cast<QWidget*>(window->txtName[2]),
-                         static_cast<QWidget*>(window->fraBirth), static_cast<QWidget*>(window->tabRegistration)})
-        EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString();
-    EXPECT_EQ(window->focusWidget(), window->txtName[0]);
+    const struct {
+        const char* name;
+        std::function<frmRegister*()> reach;
+    } ways[] = {
+        {"the visit handed over", [this] { return Handle(hospNum, idNum, QStringLiteral("cmdCancel")); }},
+        {"a search by name",
+         [this] {
+             frmRegister& window = Open();
+             window.txtName[0]->setText(QStringLiteral("SANTOS"));
+             window.txtName[1]->setText(QStringLiteral("JUAN"));
+             Choose(QStringLiteral("cmdCancel"));
+             window.cmdSearch_Click();
+             return frmRegister::Loaded() ? &frmRegister::Instance() : nullptr;
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        frmRegister* window = way.reach();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Ui().PendingModals().join(u',').toStdString(), "") << "the choice was offered";
+        EXPECT_TRUE(window->txtName[0]->text().isEmpty());
+        EXPECT_TRUE(window->txtHospital[2]->text().isEmpty());
+        for (QWidget* box : {static_cast<QWidget*>(window->txtName[1]), static_cast<QWidget*>(window->txtName[2]),
+                             static_cast<QWidget*>(window->fraBirth), static_cast<QWidget*>(window->tabRegistration)})
+            EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+        EXPECT_EQ(window->focusWidget(), window->txtName[0]);
+    }
 }
 
 }  // namespace

@@ -58,19 +58,17 @@ TEST_F(DoctorsTest, WithoutTheDoctorListTheFallbackReadsTheColumnsTheSwitchNames
     }
 }
 
-TEST_F(DoctorsTest, AVisitShowsItsDoctorsCodesOnlyWithTheSwitchAndSetsTheAttendingDoctor)
+TEST_F(DoctorsTest, AVisitShowsItsDoctorsCodesOnlyWithTheSwitch)
 {
     for (bool doc1Attending : {false, true}) {
         SCOPED_TRACE(doc1Attending);
         SetSwitch(QStringLiteral("ERDoc1AttendingDR"), doc1Attending ? "1" : "0");
-        session::App().patient.CurrentPatient.AttendingDoctorCode.clear();
         frmDoctors& w = Open(visit_);
         EXPECT_EQ(w.txtDoctor[0]->text(), doc1Attending ? QStringLiteral("D100") : QString());
         EXPECT_EQ(w.txtDoctor[1]->text(), doc1Attending ? QStringLiteral("D102") : QString());
         EXPECT_EQ(w.lblDoctorName[0]->text(), QStringLiteral("REYES, ANA CRUZ"));
         EXPECT_EQ(w.lblDoctorName[1]->text(), QStringLiteral("O'HARA, KIM SY"));
         EXPECT_EQ(w.SlotLoaded(0), doc1Attending);
-        EXPECT_EQ(session::App().patient.CurrentPatient.AttendingDoctorCode, QStringLiteral("D100"));
         for (int slot = 5; slot < bedside::kDoctorSlots; ++slot)
             EXPECT_TRUE(w.txtDoctor[slot]->isHidden()) << slot;
         frmDoctors::Unload();

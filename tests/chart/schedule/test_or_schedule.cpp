@@ -202,7 +202,10 @@ TEST_F(ORScheduleTest, LookUpsFillTheCodeAndNameBoxes)
 {
     QStringList opened;
     chart::Links().ScheduleRequestStatus = [&] { opened << "frmScheduleRequestStatus"; };
-    chart::Links().Doctors = [&](bool sms, const QString& idNum, const QString&) { opened << QStringLiteral("frmDoctors %1 %2").arg(sms).arg(idNum); };
+    chart::Links().Doctors = [&](bool sms, const QString& idNum, const QString&) {
+        opened << QStringLiteral("frmDoctors %1 %2").arg(sms).arg(idNum);
+        return false;
+    };
     chart::frmFinal& chart = OpenOnSchedule();
     chart.txtSurgeon[7]->setText(surgeon_);
     chart.Command5_Click();

@@ -24,7 +24,8 @@ protected:
         LoadHospitalSettings();
     }
 
-    session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient; }
+    // What the header load found for the chart's stay, which the chart hands to the windows it opens.
+    const session::StayValues& Stay() { return chart::frmFinal::Instance().StayValuesOf(); }
 };
 
 TEST_F(ChartHeaderTest, AnErVisitAndAnAdmissionFillTheHeaderEachInItsOwnWay)
@@ -47,9 +48,9 @@ TEST_F(ChartHeaderTest, AnErVisitAndAnAdmissionFillTheHeaderEachInItsOwnWay)
     EXPECT_EQ(chart->txtRoom->text(), QStringLiteral("ER/OPD"));
     EXPECT_EQ(chart->txtDateDischarged->text(), QStringLiteral("12/14/2026"));
     EXPECT_EQ(chart->txtAccount->text(), QStringLiteral("PERSONAL"));
-    EXPECT_EQ(Current().RoomID, QStringLiteral("OPD"));
-    EXPECT_TRUE(Current().RoomRate.isEmpty());
-    EXPECT_EQ(Current().DaysAdmitted, 1);  // late yesterday counts one day
+    EXPECT_EQ(Stay().RoomID, QStringLiteral("OPD"));
+    EXPECT_TRUE(Stay().RoomRate.isEmpty());
+    EXPECT_EQ(Stay().DaysAdmitted, 1);  // late yesterday counts one day
     EXPECT_FALSE(chart->lblFinal[21]->isHidden());
     EXPECT_TRUE(chart->lblFinal[21]->text().startsWith(QStringLiteral("Service: ")));
     EXPECT_EQ(chart->PatientHeaderValues().txtID, visit);
@@ -58,8 +59,8 @@ TEST_F(ChartHeaderTest, AnErVisitAndAnAdmissionFillTheHeaderEachInItsOwnWay)
     chart = &Open(hospNum, admission);
     EXPECT_EQ(chart->txtRoom->text(), QStringLiteral("305"));
     EXPECT_EQ(chart->txtDateDischarged->text(), QStringLiteral("12/14/2026 02:05:09 PM"));
-    EXPECT_EQ(Current().RoomRate, QStringLiteral("2500"));
-    EXPECT_EQ(Current().DaysAdmitted, 4);
+    EXPECT_EQ(Stay().RoomRate, QStringLiteral("2500"));
+    EXPECT_EQ(Stay().DaysAdmitted, 4);
     EXPECT_TRUE(chart->lblFinal[21]->isHidden());
     EXPECT_EQ(chart->txtDiagnosis->text(), QStringLiteral("PNEUMONIA"));
     EXPECT_EQ(chart->AdmissionValues().txtChiefComplaints, QStringLiteral("COUGH"));
@@ -88,7 +89,7 @@ TEST_F(ChartHeaderTest, ALowerCaseBMarksAVisitForTheModeTheLabelAndTheRateClass)
     chart::frmFinal& chart = Open(hospNum, visit);
     EXPECT_EQ(chart.txtRoom->text(), QStringLiteral("ER/OPD"));
     EXPECT_EQ(chart.lblPhilhealth[1]->text(), QStringLiteral("WITH-PHIC "));
-    EXPECT_EQ(Current().RoomClassID, QStringLiteral("A"));  // the ER's rule, not an empty room class
+    EXPECT_EQ(Stay().RoomClassID, QStringLiteral("A"));  // the ER's rule, not an empty room class
 }
 
 struct RateCase {
@@ -142,7 +143,7 @@ TEST_F(ChartHeaderTest, RateClassFollowsTheStayThenHmoThenVa)
                 : build::AddErVisit(Db(), {.visit = {.HospNum = hospNum, .AccountNum = account, .MedicareType = c.medicareType},
                                            .isEmergencyCase = c.emergencyCase});
         chart::frmFinal& chart = Open(hospNum, idNum);
-        EXPECT_EQ(Current().RoomClassID, QLatin1String(c.rateClass));
+        EXPECT_EQ(Stay().RoomClassID, QLatin1String(c.rateClass));
         EXPECT_EQ(chart.IsVAPatient, c.va);
         session::FormInstance<chart::frmFinal>::Unload();
     }
@@ -185,13 +186,13 @@ TEST_F(ChartHeaderTest, AStayNeverShowsTheValuesOfTheStayLoadedBefore)
     const QString first = build::AddPatient(Db(), {.more = {{"HouseStreet", "12 MABINI ST"}}});
     const QString admission = build::AddAdmission(Db(), {.HospNum = first});
     Open(first, admission);
-    ASSERT_TRUE(Current().ChartAddress.contains(QStringLiteral("12 MABINI ST")));
+    ASSERT_TRUE(Stay().ChartAddress.contains(QStringLiteral("12 MABINI ST")));
     session::FormInstance<chart::frmFinal>::Unload();
 
     const QString second = build::AddPatient(Db(), {.more = {{"HouseStreet", "7 RIZAL AVE"}}});
     const QString visit = build::AddErVisit(Db(), {.visit = {.HospNum = second}});
     Open(second, visit);
-    EXPECT_TRUE(Current().ChartAddress.contains(QStringLiteral("7 RIZAL AVE")));
+    EXPECT_TRUE(Stay().ChartAddress.contains(QStringLiteral("7 RIZAL AVE")));
     session::FormInstance<chart::frmFinal>::Unload();
 
     // A stay that is not on file: the boxes are emptied and the nurse is told.
@@ -199,10 +200,10 @@ TEST_F(ChartHeaderTest, AStayNeverShowsTheValuesOfTheStayLoadedBefore)
     chart::frmFinal& chart = Open(second, QStringLiteral("9999999"));
     EXPECT_EQ(Ui().Boxes().back().text, QStringLiteral("The admission or visit 9999999 was not found."));
     EXPECT_TRUE(chart.txtPatient->text().isEmpty());
-    EXPECT_TRUE(Current().ChartAddress.isEmpty());
-    EXPECT_TRUE(Current().StationDescription.isEmpty());
+    EXPECT_TRUE(Stay().ChartAddress.isEmpty());
+    EXPECT_TRUE(Stay().StationDescription.isEmpty());
     EXPECT_TRUE(chart.ChartAccountNumber.isEmpty());
-    EXPECT_EQ(Current().DaysAdmitted, 0);
+    EXPECT_EQ(Stay().DaysAdmitted, 0);
     EXPECT_EQ(chart.lblPhilhealth[1]->text(), QStringLiteral("NON-PHIC "));
 }
 

@@ -119,7 +119,6 @@ TEST_F(OperatingRoomTest, ANewOperationOpensWithTheServerTimeAndTheCallersProced
     EXPECT_EQ(chart.txtId->text(), idNum);
     EXPECT_EQ(chart.txtPatient->text(), QStringLiteral("SANTOS, JUAN REYES"));
     EXPECT_EQ(chart.txtRoom->text(), QStringLiteral("OPD"));
-    EXPECT_EQ(session::App().patient.CurrentPatient.PatientType, QStringLiteral("O"));
     for (QDateEdit* date : {chart.dtpOp, chart.dtpOut, chart.dtpAnesDate, chart.dtpCutDate, chart.dtpCloseDate})
         EXPECT_EQ(date->date(), FixedNow().date()) << date->objectName().toStdString();
     for (QTimeEdit* time : {chart.dtpTimeIn, chart.dtpTimeOut, chart.dtpAnesTime, chart.dtpCuttingTime, chart.dtpClosingTime})

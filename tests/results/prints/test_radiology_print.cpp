@@ -53,7 +53,7 @@ TEST_F(ResultsTest, StandardFormPassesTheChartsValuesInOrder)
                             {"FileNum", "F-1"}, {"ControlNum", "K-1"}, {"TelNum", "555"}, {"Radiologist2ID", attending_},
                             {"Remarks", "Dr. O'Hara's patient"}, {"RadCode", QVariant()}});
     ResultTabPage& page = OpenResults();
-    const QString chartAddress = session::App().patient.CurrentPatient.ChartAddress;
+    const QString chartAddress = Chart().StayValuesOf().ChartAddress;
     ASSERT_FALSE(chartAddress.isEmpty());
     session::App().patient.CurrentPatient.HospNum = "999999";
     session::App().patient.CurrentPatient.Address = "SOMEONE ELSE'S ADDRESS";

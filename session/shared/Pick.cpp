@@ -1,0 +1,71 @@
+#include "session/shared/Pick.h"
+
+namespace session {
+
+namespace {
+
+PickMark& Mark()
+{
+    static PickMark mark = 0;
+    return mark;
+}
+
+bool SameVisit(const QString& a, const QString& b)
+{
+    return !a.trimmed().isEmpty() && a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+void Store(const Pick& pick)
+{
+    PatientValues& values = App().patient;
+    values.CurrentPatient = pick.patient;
+    values.PatientListPosition = pick.listPosition;
+}
+
+}  // namespace
+
+PickMark WritePick(const Pick& pick)
+{
+    Store(pick);
+    return ++Mark();
+}
+
+PickMark CurrentPickMark()
+{
+    return Mark();
+}
+
+Pick PickNow()
+{
+    return {App().patient.CurrentPatient, App().patient.PatientListPosition};
+}
+
+void GiveBackPick(const Pick& kept, PickMark since)
+{
+    if (Mark() == since)
+        WritePick(kept);
+}
+
+void RefreshPick(const StayValues& stay)
+{
+    Pick pick = PickNow();
+    CurrentPatientValues& p = pick.patient;
+    if (!SameVisit(p.IdNum, stay.IdNum) || !SameVisit(p.HospNum, stay.HospNum))
+        return;
+    p.RoomClassID = stay.RoomClassID;
+    p.RoomID = stay.RoomID;
+    p.RoomRate = stay.RoomRate;
+    p.AdmissionDate = stay.AdmissionDate;
+    p.DischargeDate = stay.DischargeDate;
+    p.ChartAddress = stay.ChartAddress;
+    p.StationDescription = stay.StationDescription;
+    p.DaysAdmitted = stay.DaysAdmitted;
+    p.AttendingDoctorCode = stay.AttendingDoctorCode;
+    p.Membership = stay.Membership;
+    p.AdmType = stay.AdmType;
+    p.Philhealth = stay.Philhealth;
+    // The same pick, as its visit now stands: a window that took the pick over still finds it its own.
+    Store(pick);
+}
+
+}  // namespace session
