@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/db/Catalogue.h"
+#include "platform/db/CatalogueMemory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 
@@ -111,9 +112,17 @@ QString LockedRead(db::Connection& conn, const LoadedRows& part)
 {
     if (part.counted)
         return QStringLiteral("SELECT COUNT(*) AS LoggedRows FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2").arg(part.table, part.where);
+    // Made once per connection and part: which columns the file keeps cannot change while it lives.
+    static const char madeKey = 0;
+    QHash<QString, QString>& made = conn.Catalogue().MadeBy<QHash<QString, QString>>(&madeKey, [] { return QHash<QString, QString>{}; });
+    const QString key = part.table + u'\x1f' + part.where + u'\x1f' + part.columns.join(u'\x1f');
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
     const QStringList columns = part.columns.isEmpty() ? QStringList{QStringLiteral("*")} : ReadColumns(conn, part);
-    return QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE %3")
-        .arg(columns.isEmpty() ? QStringLiteral("NULL AS Nothing") : columns.join(QStringLiteral(", ")), part.table, part.where);
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE %3")
+                                  .arg(columns.isEmpty() ? QStringLiteral("NULL AS Nothing") : columns.join(QStringLiteral(", ")), part.table, part.where);
+    made.insert(key, statement);
+    return statement;
 }
 
 QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part)
