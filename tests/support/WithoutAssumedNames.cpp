@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <functional>
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
@@ -40,26 +41,36 @@ QStringList IndexesOn(db::Connection& conn, const QString& table, const QString&
     return indexes;
 }
 
-// SQLite lets no column of a table's key go: the table is made again without it, its rows and its other
-// indexes kept, on a handle of its own to the file (the connection's own print buffers are not the file's).
-void RebuildWithout(db::Connection& conn, const QString& table, const QString& column)
+// Runs work on a handle of its own to the connection's file (the connection's own print buffers are not the
+// file's), which knows the server's collations the tables are declared with; `run` executes one statement.
+using RunOnHandle = std::function<QSqlQuery(const QString&)>;
+void OnOwnHandle(db::Connection& conn, const std::function<void(const RunOnHandle&)>& work)
 {
     const QString file = conn.Open(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'")).Text(0);
-    const QString name = QStringLiteral("rebuild-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString name = QStringLiteral("own-handle-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         raw.setDatabaseName(file);
         if (!raw.open())
             throw std::runtime_error(raw.lastError().text().toStdString());
-        // The table's columns are declared with the server's collations, which the handle must know.
         static const QString database;
         db::RegisterTsqlFunctions(*static_cast<sqlite3**>(raw.driver()->handle().data()), &database);
-        const auto run = [&](const QString& sql) {
+        work([&](const QString& sql) {
             QSqlQuery query(raw);
             if (!query.exec(sql))
                 throw std::runtime_error((query.lastError().text() + QStringLiteral(": ") + sql).toStdString());
             return query;
-        };
+        });
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// SQLite lets no column of a table's key go: the table is made again without it, its rows and its other
+// indexes kept.
+void RebuildWithout(db::Connection& conn, const QString& table, const QString& column)
+{
+    OnOwnHandle(conn, [&](const RunOnHandle& run) {
         QSqlQuery declared = run(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
         declared.next();
         const QString sql = declared.value(0).toString();
@@ -91,10 +102,10 @@ void RebuildWithout(db::Connection& conn, const QString& table, const QString& c
             if (!named.match(index.section(u'(', 1)).hasMatch())
                 run(index);
         run(QStringLiteral("COMMIT"));
-        raw.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    });
 }
+
+const QString kRowsWritten = QStringLiteral("STATION..tbRowsWrittenNoted");
 
 }  // namespace
 
@@ -142,6 +153,33 @@ void StripAssumedNames(db::Connection& conn)
         conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
     }
     conn.CatalogueAnswers().clear();
+}
+
+void NoteRowsWritten(db::Connection& conn)
+{
+    OnOwnHandle(conn, [](const RunOnHandle& run) {
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+        run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (TableName TEXT)").arg(kRowsWritten));
+        QStringList tables;
+        for (QSqlQuery q = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%..%' AND name <> '%1'")
+                                   .arg(kRowsWritten));
+             q.next();)
+            tables << q.value(0).toString();
+        for (qsizetype i = 0; i < tables.size(); ++i)
+            for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+                run(QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"noted %1 %2\" AFTER %2 ON \"%1\" BEGIN INSERT INTO \"%3\" VALUES ('%1'); END")
+                        .arg(tables[i], QLatin1String(change), kRowsWritten));
+        run(QStringLiteral("COMMIT"));
+    });
+}
+
+QMap<QString, int> RowsNoted(db::Connection& conn)
+{
+    QMap<QString, int> noted;
+    for (db::Recordset rs = conn.Open(QStringLiteral("SELECT TableName, COUNT(*) FROM %1 GROUP BY TableName").arg(kRowsWritten)); !rs.Eof();
+         rs.MoveNext())
+        noted.insert(rs.Text(0), rs.Int(1));
+    return noted;
 }
 
 QStringList RawNameFailures(const QStringList& texts)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,13 @@ void StripAssumedNames(db::Connection& conn);
 // Takes one column out of a table of the hospital behind the connection, with the indexes that name it; the
 // connection's own print buffers follow the file.
 void DropColumn(db::Connection& conn, const QString& table, const QString& column);
+
+// Notes, from now on, each row inserted, updated or deleted in each table of the hospital's file (by
+// triggers of the file's own, so that a rollback takes a note back with its row); again after the file's
+// tables were made anew (StripAssumedNames), for theirs. The connection's own print buffers are not noted.
+void NoteRowsWritten(db::Connection& conn);
+// The rows noted, by table.
+QMap<QString, int> RowsNoted(db::Connection& conn);
 
 // The texts among the given ones that show a server's raw failure for a table or column it does not know,
 // which the program must never pass on to the user.
