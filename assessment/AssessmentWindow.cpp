@@ -20,6 +20,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
+#include "session/shared/database/SavedBoxes.h"
 #include "session/shared/database/ServerClockHelpers.h"
 
 namespace assessment {
@@ -133,6 +134,11 @@ void AssessmentWindow::cmdOption_Click(int index)
         ReprintAssessment();
     else
         RevokeByOption();
+}
+
+bool AssessmentWindow::TypedTextsFit() const
+{
+    return modGlobals::SavedBoxesFit(AssessmentBoxes(AssessmentInput()));
 }
 
 void AssessmentWindow::SaveAssessment()

@@ -88,6 +88,9 @@ protected:
     // The save's steps: the checks, the signer and the requesting doctor (false stops the save with
     // nothing written); the record saved; what follows the commit.
     virtual bool SaveStepsPass() = 0;
+    // Every typed text of the save (the name, the remarks, the tank numbers) fits the server's column and
+    // holds no damaged character; else the refusal names the box, before anyone is asked to sign.
+    bool TypedTextsFit() const;
     virtual AssessmentSaveInput AssessmentInput() const = 0;
     virtual void Saved(const QString& number, const AssessmentSaveInput& saved) = 0;
 

@@ -116,10 +116,12 @@ void SaveHeightWeight(db::Connection& conn, const QString& idNum, const QString&
 
 std::optional<CurrentDiet> LoadCurrentDiet(db::Connection& conn, const QString& idNum)
 {
-    db::Recordset rs = conn.Open(QStringLiteral("Select DietID,DietRemarks from PATIENT_DATA..tbPatient2 where idnum = ?"), {idNum.trimmed()});
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT P.DietID, P.DietRemarks, D.Diet FROM PATIENT_DATA..tbPatient2 P "
+                                                "LEFT OUTER JOIN BUILD_FILE..tbCoDiet D ON D.DietID = P.DietID WHERE P.IDNum = ?"),
+                                 {idNum.trimmed()});
     if (rs.Eof())
         return std::nullopt;
-    return CurrentDiet{rs.Text(0), rs.Text(1)};
+    return CurrentDiet{rs.Text(0), rs.Text(1), rs.Text(2)};
 }
 
 void AppendDiet(db::Connection& conn, const DietPost& post)

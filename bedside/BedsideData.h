@@ -53,6 +53,7 @@ void SaveHeightWeight(db::Connection& conn, const QString& idNum, const QString&
 struct CurrentDiet {
     QString dietId;
     QString remarks;
+    QString diet;  // the diet's name in the catalogue
 };
 std::optional<CurrentDiet> LoadCurrentDiet(db::Connection& conn, const QString& idNum);
 struct DietPost {

@@ -7,6 +7,7 @@
 // walk-in lines of the same items from the days before have joined them (its growth).
 #include <QApplication>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -119,7 +120,7 @@ inline void FillItems(const QString& path)
     writer.Exec("BEGIN IMMEDIATE");
     for (const char* section : {"ER", "OX"})
         for (int i = 0; i < kLines; ++i)
-            writer.Run(0, {ItemCode(i), QLatin1String(section), ItemName(i)});
+            writer.Run(0, {ItemCode(i), section, ItemName(i)});
     writer.Exec("COMMIT");
 }
 
@@ -142,39 +143,50 @@ public:
     {
         writer_.Exec("BEGIN IMMEDIATE");
         const QDateTime now = in.now;
-        const QString when = db::ToBound(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))).toString();
-        const QString host = db::WorkstationName();
+        // What every line of the save binds alike, converted once.
+        const Utf8 when = db::ToBound(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))).toString();
+        const Utf8 host = db::WorkstationName();
         QString number;
         if (walkIn_) {
             do {
                 writer_.Run(kMoveSlip, {});
                 number = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadSlip, {})) - 1);
-            } while (writer_.All(kInBilling, {number, number, number}) > 0);
+                const Utf8 drawn = number;
+                if (writer_.All(kInBilling, {drawn, drawn, drawn}) == 0)
+                    break;
+            } while (true);
         } else {
             writer_.Run(kMoveCounter, {});
             number = QStringLiteral("ER%1").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
         }
         writer_.Run(kEmptyPrint, {host});
-        const QString name = in.name.trimmed();
-        const QString doctorName = in.doctorName.trimmed();
+        const Utf8 assessNum = number;
+        const Utf8 hospNum = in.hospNum.trimmed();
+        const Utf8 idNum = in.idNum.trimmed();
+        const Utf8 name = in.name.trimmed();
+        const Utf8 user = in.user.trimmed();
+        const Utf8 untrimmedUser = in.user;
+        const Utf8 doctor = in.doctorCode.trimmed();
+        const Utf8 doctorName = in.doctorName.trimmed();
         for (const assessment::AssessmentLine& line : in.lines) {
             const double quantity = line.quantity.trimmed().toDouble();
             const double amount = line.amount.trimmed().toDouble();
-            const QString item = line.itemCode.trimmed();
-            const QString department = line.department.trimmed();
-            const LineInsert insert = LineStatement(department);
-            QStringList values{in.hospNum.trimmed(), in.idNum.trimmed(), name, when, item, QString::number(quantity), number,
-                               QString::number(amount), in.user.trimmed(), department, in.doctorCode.trimmed(), doctorName,
-                               line.remarks.trimmed(), Stored(line.specimen), QString::number(quantity != 0 ? amount / quantity : amount),
-                               host};
+            const Utf8 item = line.itemCode.trimmed();
+            const QString departmentText = line.department.trimmed();
+            const Utf8 department = departmentText;
+            const LineInsert insert = LineStatement(departmentText);
+            const Bound remarks = line.remarks.trimmed();
+            const Bound specimen = Stored(line.specimen);
+            const double unitPrice = quantity != 0 ? amount / quantity : amount;
             if (insert.ownCatalogue)
-                values << item;
-            values << department << item << item;
-            writer_.Run(insert.index, values);
+                writer_.Run(insert.index, {hospNum, idNum, name, when, item, quantity, assessNum, amount, user, department, doctor, doctorName,
+                                           remarks, specimen, unitPrice, host, item, department, item, item});
+            else
+                writer_.Run(insert.index, {hospNum, idNum, name, when, item, quantity, assessNum, amount, user, department, doctor, doctorName,
+                                           remarks, specimen, unitPrice, host, department, item, item});
             if (line.oxygenReading)
-                writer_.Run(kOxygen, {in.idNum.trimmed(), number, item, line.initialReading.trimmed(), line.lastReading.trimmed(),
-                                      QString::number(quantity), QString::number(amount), line.tankNumber.trimmed(), in.user,
-                                      QStringLiteral("ER")});
+                writer_.Run(kOxygen, {idNum, assessNum, item, line.initialReading.trimmed().toDouble(), line.lastReading.trimmed().toDouble(),
+                                      quantity, amount, line.tankNumber.trimmed(), untrimmedUser, "ER"});
         }
         writer_.Exec("COMMIT");
         lastNumber_ = number;
@@ -246,42 +258,53 @@ private:
     QString lastNumber_;
 };
 
-// The rows a save stored under its number for its account (a filled line's number may be the same), every
-// column but the line's key and the number, each value with its stored type; and where the keys of the
-// save's lines do not run on one by one.
+// Every column of the rows a statement answers but those named, each value with its stored type, one text a
+// row; the first column of the statement is the row's key, which must run on one by one where it is not 0.
+inline QStringList ColumnsOfRows(sqlite3* handle, const char* tsql, const QList<QByteArray>& bound, const QSet<QByteArray>& leftOut)
+{
+    QStringList rows;
+    const QByteArray sql = db::tsql::Translate(QString::fromLatin1(tsql)).first().sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        qFatal("cannot prepare %s: %s", sql.constData(), sqlite3_errmsg(handle));
+    for (int i = 0; i < bound.size(); ++i)
+        sqlite3_bind_text(statement, i + 1, bound[i].constData(), int(bound[i].size()), SQLITE_STATIC);
+    qint64 lastKey = -1;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList row;
+        for (int column = 1; column < sqlite3_column_count(statement); ++column) {
+            const QByteArray name = sqlite3_column_name(statement, column);
+            if (leftOut.contains(name.toLower()))
+                continue;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row << QStringLiteral("%1=%2:%3").arg(QString::fromLatin1(name)).arg(sqlite3_column_type(statement, column)).arg(
+                       text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
+        }
+        rows << row.join(u' ');
+        const qint64 key = sqlite3_column_int64(statement, 0);
+        if (key != 0 && lastKey >= 0 && key != lastKey + 1)
+            rows << QStringLiteral("(the key skips from %1 to %2)").arg(lastKey).arg(key);
+        lastKey = key;
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+// The rows a save stored under its number for its account (a filled line's number may be the same): every
+// column of the lines but their key and the number, and of the tank readings but their own key, each value
+// with its stored type; and where the keys of the save's lines do not run on one by one.
 inline QStringList StoredLines(const QString& path, const QString& number, const QString& idNum)
 {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
     QString database;
     db::RegisterTsqlFunctions(handle, &database);
-    QStringList rows;
-    const QByteArray bound = number.toUtf8();
-    const QByteArray account = idNum.toUtf8();
-    for (const char* tsql :
-         {"SELECT quote(HospNum) || quote(IDNum) || quote(PatientName) || quote(RevenueID) || quote(ItemID) || quote(Description) || "
-          "quote(Quantity) || quote(UnitPrice) || quote(Amount) || quote(TransDate) || quote(StationID) || quote(UserID) || "
-          "quote(DoctorID) || quote(DoctorName) || quote(Remarks) || quote(SpecimenID) || quote(Workstation) || quote(RecordStatus) || "
-          "quote(ORNumber), LineID FROM BILLING..tbCashAssessment WHERE AssessNum = ? AND IDNum = ? ORDER BY LineID",
-          "SELECT quote(IDNum) || quote(ItemID) || quote(InitialReading) || quote(LastReading) || quote(Quantity) || quote(Amount) || "
-          "quote(TankNo) || quote(UserID) || quote(StationID), 0 FROM STATION..tbOxygenMonitoring WHERE ChargeSlip = ? AND IDNum = ? "
-          "ORDER BY rowid"}) {
-        const QByteArray sql = db::tsql::Translate(QString::fromLatin1(tsql)).first().sql.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-            qFatal("cannot prepare %s: %s", sql.constData(), sqlite3_errmsg(handle));
-        sqlite3_bind_text(statement, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, account.constData(), int(account.size()), SQLITE_STATIC);
-        qint64 lastKey = -1;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-            const qint64 key = sqlite3_column_int64(statement, 1);
-            if (key != 0 && lastKey >= 0 && key != lastKey + 1)
-                rows << QStringLiteral("(the key skips from %1 to %2)").arg(lastKey).arg(key);
-            lastKey = key;
-        }
-        sqlite3_finalize(statement);
-    }
+    const QList<QByteArray> bound = {number.toUtf8(), idNum.toUtf8()};
+    QStringList rows = ColumnsOfRows(handle, "SELECT LineID, * FROM BILLING..tbCashAssessment WHERE AssessNum = ? AND IDNum = ? ORDER BY LineID",
+                                     bound, {"lineid", "assessnum"});
+    // The tank readings are stamped with the server's clock when each is written, on either side.
+    rows << ColumnsOfRows(handle, "SELECT 0, * FROM STATION..tbOxygenMonitoring WHERE ChargeSlip = ? AND IDNum = ? ORDER BY rowid", bound,
+                          {"oxygenid", "chargeslip", "transdate"});
     sqlite3_close(handle);
     return rows;
 }

@@ -90,7 +90,8 @@ public:
     {
         using namespace discharge_order;
         const NoticeInputs& in = record.Notice;
-        const QString id = in.IdNum;
+        // What every row of the order binds alike, converted once.
+        const Utf8 id = in.IdNum;
         writer_.Exec("BEGIN IMMEDIATE");
         const bool exists = writer_.Single(notice_, {id}) > 0;
         if (record.RefuseWhenRequestsPending)
@@ -99,20 +100,20 @@ public:
         int written = 0;
         for (const CodedRow& row : in.Coded) {
             ++written;
-            writer_.Run(diagnosis_, {id, row.ICD, QString::number(written), written == 1 ? "Y" : "N"});
+            writer_.Run(diagnosis_, {id, row.ICD, written, written == 1 ? "Y" : "N"});
         }
         writer_.Run(deleteCoded_, {id});
         for (const CodedRow& row : in.Coded)
             writer_.Run(coded_, {id, CaseTypeOf(row.Tag), "", row.ICD, row.Description, ""});
-        const std::pair<const QList<FeeRow>*, QString> grids[] = {{&in.Fees.CaseRate1, "1"}, {&in.Fees.CaseRate2, "2"}, {&in.Fees.Others, ""}};
+        const std::pair<const QList<FeeRow>*, const char*> grids[] = {{&in.Fees.CaseRate1, "1"}, {&in.Fees.CaseRate2, "2"}, {&in.Fees.Others, ""}};
         for (const auto& [rows, type] : grids) {
             writer_.Run(deleteFees_, {id, type});
             for (const FeeRow& row : *rows)
-                writer_.Run(fee_, {id, row.DoctorID, row.DoctorName, "1500", QString::number(row.GridRow), type});
+                writer_.Run(fee_, {id, row.DoctorID, row.DoctorName, "1500", row.GridRow, type});
         }
         if (!exists)
             writer_.Run(insertNotice_, {id});
-        const QString when = QStringLiteral("2026-12-14 09:00:00");
+        const char* const when = "2026-12-14 09:00:00";
         writer_.Run(updateNotice_, {"ERNURSE", when, when, when, FinalDiagnosisText(in), ProceduresText(in), MedicalFeesText(in), in.Remarks,
                                     in.PName, id});
         if (record.WriteCheckList) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/db/SqlValues.h"
@@ -107,11 +109,124 @@ private:
     qint64 checksum_ = 0;  // keeps the reads from being optimised away
 };
 
+// A text a floor binds again and again (a save's constant, a value of the whole save), converted to UTF-8
+// once and bound in place thereafter. A null text binds NULL.
+class Utf8 {
+public:
+    Utf8() = default;
+    Utf8(const QString& text) : bytes_(text.toUtf8()), null_(text.isNull()) {}
+    Utf8(const char* text) : bytes_(QByteArray::fromRawData(text, qsizetype(std::strlen(text)))), null_(false) {}
+    bool IsNull() const { return null_; }
+    const QByteArray& Bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    bool null_ = true;
+};
+
+// One value of a floor's statement, bound the shortest way SQLite's interface offers: a number as a number,
+// a text as its UTF-8 bytes in place (a literal's own, a Utf8 converted once, or a line's text converted as
+// it is bound, which any program binding it must do), bytes as a blob, NULL as NULL.
+class Bound {
+public:
+    Bound(std::nullptr_t) {}
+    Bound(int number) : kind_(Kind::Integer), integer_(number) {}
+    Bound(qint64 number) : kind_(Kind::Integer), integer_(number) {}
+    Bound(double number) : kind_(Kind::Real), real_(number) {}
+    Bound(const char* literal) : kind_(Kind::Text), data_(literal), size_(int(std::strlen(literal))) {}
+    Bound(const Utf8& text) : kind_(text.IsNull() ? Kind::Null : Kind::Text), data_(text.Bytes().constData()), size_(int(text.Bytes().size())) {}
+    Bound(const QString& text) : kind_(text.isNull() ? Kind::Null : Kind::Text), owned_(text.toUtf8())
+    {
+        data_ = owned_.constData();
+        size_ = int(owned_.size());
+    }
+    Bound(Utf8&& text) = delete;  // a temporary's bytes would be gone before the step
+    // Bytes bound in place as a blob: the caller keeps them until the statement has stepped.
+    static Bound Blob(const QByteArray& bytes)
+    {
+        Bound blob(nullptr);
+        blob.kind_ = Kind::Blob;
+        blob.data_ = bytes.constData();
+        blob.size_ = int(bytes.size());
+        return blob;
+    }
+    // A value of any kind, as the program's driver binds it: bytes as a blob, whole numbers as numbers, dates
+    // in the store's text form, the rest as text.
+    static Bound Of(const QVariant& value)
+    {
+        const QVariant bound = db::ToBound(value);
+        if (bound.isNull())
+            return nullptr;
+        switch (bound.typeId()) {
+        case QMetaType::QByteArray: {
+            Bound blob(nullptr);
+            blob.kind_ = Kind::Blob;
+            blob.owned_ = bound.toByteArray();
+            blob.data_ = blob.owned_.constData();
+            blob.size_ = int(blob.owned_.size());
+            return blob;
+        }
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return bound.toLongLong();
+        case QMetaType::Double:
+            return bound.toDouble();
+        default:
+            return bound.toString();
+        }
+    }
+
+    Bound(const Bound& other) { *this = other; }
+    Bound& operator=(const Bound& other)
+    {
+        kind_ = other.kind_;
+        integer_ = other.integer_;
+        real_ = other.real_;
+        owned_ = other.owned_;
+        size_ = other.size_;
+        data_ = other.owned_.isNull() ? other.data_ : owned_.constData();
+        return *this;
+    }
+
+    // The bytes stay where they are until the statement has stepped: they are bound without a copy.
+    void BindTo(sqlite3_stmt* statement, int place) const
+    {
+        switch (kind_) {
+        case Kind::Null:
+            sqlite3_bind_null(statement, place);
+            break;
+        case Kind::Integer:
+            sqlite3_bind_int64(statement, place, integer_);
+            break;
+        case Kind::Real:
+            sqlite3_bind_double(statement, place, real_);
+            break;
+        case Kind::Text:
+            sqlite3_bind_text(statement, place, data_, size_, SQLITE_STATIC);
+            break;
+        case Kind::Blob:
+            sqlite3_bind_blob(statement, place, data_, size_, SQLITE_STATIC);
+            break;
+        }
+    }
+
+private:
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Kind kind_ = Kind::Null;
+    qint64 integer_ = 0;
+    double real_ = 0;
+    QByteArray owned_;  // a line's text or bytes, converted as it is bound
+    const char* data_ = nullptr;
+    int size_ = 0;
+};
+
 // The floor of a save: statements written as the system's others are, each translated once and prepared on a
 // read-write SQLite handle of its own with the same functions and the program's durability, then run again
-// and again with their values bound as text (a null string binds NULL).
+// and again with their values bound natively (Bound).
 class RawWriter {
 public:
+    using Values = std::initializer_list<Bound>;
+
     explicit RawWriter(const QString& path)
     {
         sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
@@ -149,39 +264,12 @@ public:
         statements_.push_back(statement);
         return int(statements_.size()) - 1;
     }
-    void Run(int index, const QStringList& values)
-    {
-        Bind(index, values);
-        ++statementsRun_;
-        if (sqlite3_step(statements_[std::size_t(index)]) != SQLITE_DONE)
-            qFatal("step failed: %s", sqlite3_errmsg(handle_));
-    }
-    // Run with values of any kind: bytes bind as a blob, whole numbers as numbers, the rest as text.
-    void RunValues(int index, const QVariantList& values)
-    {
-        sqlite3_stmt* statement = statements_[std::size_t(index)];
-        sqlite3_reset(statement);
-        ++statementsRun_;
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant value = db::ToBound(values[i]);
-            if (value.typeId() == QMetaType::QByteArray) {
-                const QByteArray bytes = value.toByteArray();
-                sqlite3_bind_blob(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-                sqlite3_bind_int64(statement, i + 1, value.toLongLong());
-            } else {
-                const QByteArray text = value.toString().toUtf8();
-                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            }
-        }
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            qFatal("step failed: %s", sqlite3_errmsg(handle_));
-    }
+    void Run(int index, Values values) { Run(index, values.begin(), values.size()); }
+    void Run(int index, const std::vector<Bound>& values) { Run(index, values.data(), values.size()); }
     // The first column of the one row the statement answers.
-    double Single(int index, const QStringList& values)
+    double Single(int index, Values values)
     {
-        sqlite3_stmt* statement = statements_[std::size_t(index)];
-        Bind(index, values);
+        sqlite3_stmt* statement = Bind(index, values.begin(), values.size());
         ++statementsRun_;
         if (sqlite3_step(statement) != SQLITE_ROW)
             qFatal("no row: %s", sqlite3_errmsg(handle_));
@@ -191,10 +279,9 @@ public:
         return value;
     }
     // Steps through every row the statement answers, reading each column as text; answers the row count.
-    int All(int index, const QStringList& values)
+    int All(int index, Values values)
     {
-        sqlite3_stmt* statement = statements_[std::size_t(index)];
-        Bind(index, values);
+        sqlite3_stmt* statement = Bind(index, values.begin(), values.size());
         ++statementsRun_;
         int rows = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
@@ -216,17 +303,22 @@ public:
     void Exec(const QString& sql) { Exec(sql.toUtf8().constData()); }
 
 private:
-    void Bind(int index, const QStringList& values)
+    void Run(int index, const Bound* values, std::size_t count)
+    {
+        sqlite3_stmt* statement = Bind(index, values, count);
+        ++statementsRun_;
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            qFatal("step failed: %s", sqlite3_errmsg(handle_));
+        sqlite3_reset(statement);
+    }
+    sqlite3_stmt* Bind(int index, const Bound* values, std::size_t count)
     {
         sqlite3_stmt* statement = statements_[std::size_t(index)];
-        sqlite3_reset(statement);
-        for (int i = 0; i < values.size(); ++i) {
-            const QByteArray text = values[i].toUtf8();
-            if (values[i].isNull())
-                sqlite3_bind_null(statement, i + 1);
-            else
-                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
+        if (int(count) != sqlite3_bind_parameter_count(statement))
+            qFatal("%d values for the %d of %s", int(count), sqlite3_bind_parameter_count(statement), sqlite3_sql(statement));
+        for (std::size_t i = 0; i < count; ++i)
+            values[i].BindTo(statement, int(i) + 1);
+        return statement;
     }
 
     sqlite3* handle_ = nullptr;

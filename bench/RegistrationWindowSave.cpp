@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -104,6 +105,14 @@ void RegistrationWindowSave::Type(int n)
         {w.txtTemperature, "37.5"}, {w.txtPulse, "80"},          {w.txtRespiratory, "18"}};
     for (const auto& [box, text] : entries)
         box->setText(QString::fromLatin1(text));
+    // What the look-ups of those codes show beside them.
+    w.lblCivil->setText(QStringLiteral("SINGLE"));
+    w.lblNationality->setText(QStringLiteral("FILIPINO"));
+    w.lblReligion->setText(QStringLiteral("ROMAN CATHOLIC"));
+    w.lblTown->setText(QStringLiteral("MANILA, METRO MANILA"));
+    w.lblServiceDesc[0]->setText(QStringLiteral("INTERNAL MEDICINE"));
+    w.txtDoctor[5]->setText(QStringLiteral("CRUZ, JUAN"));
+    w.lblChiefID[0]->setText(QStringLiteral(" FEVER"));
     w.txtChief->setPlainText(QStringLiteral("ABDOMINAL PAIN"));
     w.optHowADM[3]->setChecked(true);
     w.optBrought[3]->setChecked(true);
@@ -124,12 +133,17 @@ bool RegistrationWindowSave::Save()
 {
     const int unscriptedBefore = unscripted_;
     const qsizetype boxesBefore = clerk_->Boxes().size();
-    // The clerk types the access code again: the validation is answered with the clerk's code at once.
-    clerk_->OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
+    // The clerk types the access code again: the validation is answered with the clerk's code at once. The
+    // signing is timed apart: the server checks the code by its deliberately slow key derivation.
+    signNs_ = 0;
+    clerk_->OnModal(QStringLiteral("frmTransaction_UserValidation"), [this](QDialog& dialog) {
+        QElapsedTimer sign;
+        sign.start();
         auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
         validation.txtUserID->setText(kClerk);
         validation.txtAccessCode->setText(kClerkAccessCode);
         validation.cmdOK_Click();
+        signNs_ += sign.nsecsElapsed();
     });
     clerk_->Answer(ui::Button::Ok);  // "Saved Successfully"
     frmRegister::Instance().cmdSave_Click();
@@ -222,73 +236,65 @@ RegistrationWindowFloor::RegistrationWindowFloor(const QString& path)
 
 qint64 RegistrationWindowFloor::Draw(const char* counter)
 {
-    return qint64(writer_.Single(kDrawCounter, {QString::fromLatin1(counter)}));
+    return qint64(writer_.Single(kDrawCounter, {counter}));
 }
 
 void RegistrationWindowFloor::Save(int n)
 {
-    const QString none = QStringLiteral("");
-    const QString null;
-    const QString firstName = QStringLiteral("FLOOR %1 %2").arg(run_).arg(n);
-    const QString birthDate = QStringLiteral("1990-05-17 00:00:00");
-    const QString registered = QStringLiteral("2026-12-14 09:00:00");
+    const Utf8 firstName = QStringLiteral("FLOOR %1 %2").arg(run_).arg(n);
+    const char* const birthDate = "1990-05-17 00:00:00";
+    const char* const registered = "2026-12-14 09:00:00";
+    const char* const none = "";
     RawWriter& w = writer_;
 
     // The guards and the validation, before the transaction.
-    w.All(kDuplicate, {QStringLiteral("BENCH"), firstName, QStringLiteral("CRUZ"), birthDate});
+    w.All(kDuplicate, {"BENCH", firstName, "CRUZ", birthDate});
     w.All(kClock, {});
     for (const auto& [check, code] : std::initializer_list<std::pair<FloorStatement, const char*>>{
              {kCivilStatus, "1"}, {kNationality, "FIL"}, {kReligion, "RC"}, {kZipCode, "1000"}, {kService, "IM"},
              {kDoctor, "D001"}, {kChiefComplaint, "CC03"}})
-        w.All(check, {QString::fromLatin1(code)});
+        w.All(check, {code});
 
     w.Exec("BEGIN IMMEDIATE");
-    QString hospNum = QString::number(Draw("HOSPNUM"));
-    while (w.All(kHospNumTaken, {hospNum}) > 0)
-        hospNum = QString::number(Draw("HOSPNUM"));
-    w.All(kTown, {QStringLiteral("1000")});
-    w.Run(kInsertMaster, {hospNum, QStringLiteral("BENCH"), firstName, QStringLiteral("CRUZ"), QStringLiteral("F"), birthDate,
-                          QStringLiteral("MANILA"), null, QStringLiteral("CLERK"), QStringLiteral("555-0101"), QStringLiteral("1"),
-                          QStringLiteral("FIL"), QStringLiteral("12 P. DEL ROSARIO"), QStringLiteral("KAMPUTHAW"),
-                          QStringLiteral("MANILA"), QStringLiteral("METRO MANILA"), QStringLiteral("1000"), hospNum,
-                          QStringLiteral("JOSE CRUZ"), QStringLiteral("MANILA"), QStringLiteral("2535678"), none, none, none,
-                          none, none, none, none, QStringLiteral("LUZ SANTOS"), none, none, none, none, none});
-    const QString idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
-    const QString erNum = QString::number(Draw("ERNUM"));
+    QString drawn = QString::number(Draw("HOSPNUM"));
+    while (w.All(kHospNumTaken, {drawn}) > 0)
+        drawn = QString::number(Draw("HOSPNUM"));
+    const Utf8 hospNum = drawn;
+    w.All(kTown, {"1000"});
+    w.Run(kInsertMaster, {hospNum, "BENCH", firstName, "CRUZ", "F", birthDate, "MANILA", nullptr, "CLERK", "555-0101", "1", "FIL",
+                          "12 P. DEL ROSARIO", "KAMPUTHAW", "MANILA", "METRO MANILA", "1000", hospNum, "JOSE CRUZ", "MANILA", "2535678",
+                          none, none, none, none, none, none, none, "LUZ SANTOS", none, none, none, none, none});
+    const Utf8 idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
+    const Utf8 erNum = QString::number(Draw("ERNUM"));
     w.All(kClock, {});
-    w.All(kPatientType, {null});
-    w.Run(kInsertVisit, {idNum, hospNum, registered, hospNum, QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("P"),
-                         QStringLiteral("IM"), none, none, none, none, QStringLiteral("D001"), none, none, none, none, none,
-                         none, QStringLiteral("0"), QStringLiteral("0"), none, none});
-    w.Run(kInsertHistory, {idNum, hospNum, QStringLiteral("120/80"), QStringLiteral("37.5"), QStringLiteral("55"),
-                           QStringLiteral("ABDOMINAL PAIN"), QStringLiteral("D"), QStringLiteral("4"), QStringLiteral("CC03"), none,
-                           none, QStringLiteral("80"), QStringLiteral("18"), QStringLiteral("160"), QStringLiteral("0"),
-                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
-    w.Run(kInsertERMaster, {idNum, hospNum, erNum, QStringLiteral("W")});
-    w.Run(kOtherInfo, {none, none, none, QStringLiteral("0"), none, none, none, none, none, none, none, none, none, none, hospNum});
-    w.Run(kPhilhealth, {null, hospNum});
+    w.All(kPatientType, {nullptr});
+    w.Run(kInsertVisit, {idNum, hospNum, registered, hospNum, "E", "N", "P", "IM", none, none, none, none, "D001", none, none, none,
+                         none, none, none, 0, 0, none, none});
+    w.Run(kInsertHistory, {idNum, hospNum, "120/80", "37.5", "55", "ABDOMINAL PAIN", "D", "4", "CC03", none, none, "80", "18", "160",
+                           "0", "0", "0", "0", "0", "0"});
+    w.Run(kInsertERMaster, {idNum, hospNum, erNum, "W"});
+    w.Run(kOtherInfo, {none, none, none, "0", none, none, none, none, none, none, none, none, none, none, hospNum});
+    w.Run(kPhilhealth, {nullptr, hospNum});
     w.Run(kDeleteDependents, {hospNum});
-    w.Run(kInsertDependent, {hospNum, QStringLiteral("CHILD"), QStringLiteral("2015-02-03 00:00:00")});
-    w.All(kNewerColumns, {QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("EmergencyLevel"),
-                          QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("ERRegMedications")});
-    w.Run(kExtraMaster2, {none, QStringLiteral("RC"), hospNum});
+    w.Run(kInsertDependent, {hospNum, "CHILD", "2015-02-03 00:00:00"});
+    w.All(kNewerColumns, {"PATIENT_DATA..tbERMaster", "EmergencyLevel", "PATIENT_DATA..tbOutPatientHistory", "ERRegMedications"});
+    w.Run(kExtraMaster2, {none, "RC", hospNum});
     w.Run(kExtraMaster, {none, none, none, none, hospNum});
     w.Run(kExtraVisit, {none, none, idNum});
-    w.Run(kExtraEmergencyLevel, {null, idNum});
+    w.Run(kExtraEmergencyLevel, {nullptr, idNum});
     w.Run(kExtraMedications, {none, idNum});
     w.Run(kExtraVitals, {none, none, idNum});
     w.Run(kExtraPwd, {none, hospNum});
-    const QString price = QString::number(w.Single(kFee, {QStringLiteral("ER"), QStringLiteral("5914")}));
+    const double price = w.Single(kFee, {"ER", "5914"});
     w.Run(kMoveSlip, {});
-    const QString slip = QStringLiteral("C%1T").arg(qint64(w.Single(kReadSlip, {})));
+    const Utf8 slip = QStringLiteral("C%1T").arg(qint64(w.Single(kReadSlip, {})));
     w.All(kSlipUsed, {slip, slip, slip});
-    w.Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), QStringLiteral("1"), price, registered,
-                          QStringLiteral("ERNURSE"), QStringLiteral("EMERGENCY ROOM FEE"), null, none, QStringLiteral("0"), hospNum,
-                          QStringLiteral("O"), QStringLiteral("ER/OPD"), QStringLiteral("ER"), none});
+    w.Run(kInsertCharge, {idNum, slip, "ER", "5914", 1, price, registered, "ERNURSE", "EMERGENCY ROOM FEE", nullptr, none, 0, hospNum, "O",
+                          "ER/OPD", "ER", none});
     w.Exec("COMMIT");
 
     // The station log's row, written once the registration is committed, in a write of its own.
-    w.Run(kStationLog, {idNum, QStringLiteral("Save Registration Info"), QStringLiteral("ERNURSE"), QStringLiteral("ER")});
+    w.Run(kStationLog, {idNum, "Save Registration Info", "ERNURSE", "ER"});
 }
 
 }  // namespace bench

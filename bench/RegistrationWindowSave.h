@@ -28,12 +28,16 @@ public:
     void Type(int n);
     // Clicks Save on the typed window; false (with the reason on standard error) when it did not save.
     bool Save();
+    // How long the last save's signing took: the clerk's user ID and access code typed into the validation and
+    // OK pressed, the server checking the code by its key derivation. A floor has no such check.
+    double LastSignMilliseconds() const { return double(signNs_) / 1e6; }
 
 private:
     // Each run's patients are new persons, in a file that keeps the earlier runs' ones.
     QString run_;
     std::unique_ptr<ui::Script> clerk_;
     int unscripted_ = 0;
+    qint64 signNs_ = 0;
 };
 
 // The floor of that whole save: every statement the window's save runs on the embedded server, one for

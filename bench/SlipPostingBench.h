@@ -73,23 +73,28 @@ public:
     void Post(const charges::SlipPostingInput& in)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
-        const QString host = db::WorkstationName();
+        // What every line of the slip binds alike, converted once.
+        const Utf8 now = db::ToBound(QDateTime::currentDateTime()).toString();
+        const Utf8 host = db::WorkstationName();
         writer_.Run(kMoveCounter, {});
-        const QString slip = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
+        const Utf8 slip = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
         writer_.Run(kEmptyBuffer, {host});
+        const Utf8 hospNum = in.hospNum, idNum = in.idNum, user = in.user, room = in.room, patientType = in.patientType,
+                   doctor = in.doctorCode;
         for (const charges::SlipLine& line : in.lines) {
-            if (!line.location.isEmpty())
-                writer_.Run(kStockLine, {in.hospNum, in.idNum, line.itemCode, now, slip, line.quantity, QStringLiteral("0"), line.amount,
-                                         in.user, line.dosageId, QString(), line.location, in.room, line.stockRevenue,
-                                         line.stockRevenue, QString(), in.patientType});
-            else
-                writer_.Run(kChargeLine, {in.idNum, slip, line.department, line.itemCode, line.quantity, line.amount, now, in.user,
-                                          line.description, QString(), in.doctorCode, QStringLiteral("0")});
-            writer_.Run(kBufferLine, {host, slip, in.idNum, line.department, line.itemCode, line.description, line.quantity, line.amount});
+            const Utf8 item = line.itemCode, department = line.department, description = line.description;
+            const double quantity = line.quantity.toDouble(), amount = line.amount.toDouble();
+            if (!line.location.isEmpty()) {
+                const Utf8 revenue = line.stockRevenue;
+                writer_.Run(kStockLine, {hospNum, idNum, item, now, slip, quantity, 0, amount, user, line.dosageId, nullptr, line.location, room,
+                                         revenue, revenue, nullptr, patientType});
+            } else {
+                writer_.Run(kChargeLine, {idNum, slip, department, item, quantity, amount, now, user, description, nullptr, doctor, 0});
+            }
+            writer_.Run(kBufferLine, {host, slip, idNum, department, item, description, quantity, amount});
         }
         if (settle_)
-            writer_.Run(kSettle, {in.idNum});
+            writer_.Run(kSettle, {idNum});
         writer_.Exec("COMMIT");
     }
 

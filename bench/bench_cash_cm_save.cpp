@@ -76,12 +76,13 @@ public:
     void Save(const receivables::CashCMAdviceInput& in)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        writer_.All(kStates, {in.idNum, QStringLiteral("ER"), in.orNumber});
+        // What every item of the advice binds alike, converted once.
+        const bench::Utf8 receipt = in.orNumber, name = in.patientName, user = in.user;
+        writer_.All(kStates, {in.idNum, "ER", receipt});
         writer_.Run(kDraw, {});
-        const QString advice = QStringLiteral("ER") + QString::number(qint64(writer_.Single(kCounter, {})) - 1);
+        const bench::Utf8 advice = QStringLiteral("ER") + QString::number(qint64(writer_.Single(kCounter, {})) - 1);
         for (const receivables::CashCMItem& item : in.items)
-            writer_.Run(kAdvise, {advice, in.orNumber, item.revenueId, item.itemCode, in.patientName, QStringLiteral("150"),
-                                  QStringLiteral("2"), QStringLiteral("300"), in.user});
+            writer_.Run(kAdvise, {advice, receipt, item.revenueId, item.itemCode, name, 150, 2, 300, user});
         writer_.Exec("COMMIT");
     }
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }

@@ -143,23 +143,25 @@ public:
         log_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
                                               "VALUES (?, GETDATE(), ?, 'ERNURSE', Host_Name(), 'ER')"));
     }
-    void Run(const QString& idNum, const QList<charges::RevocationLine>& lines)
+    void Run(const QString& visit, const QList<charges::RevocationLine>& lines)
     {
         writer_.Exec("BEGIN IMMEDIATE");
+        const bench::Utf8 idNum = visit;
         for (const charges::RevocationLine& l : lines) {
-            const QStringList key = {idNum, l.ItemID, l.ChargeSlip, l.RevenueID};
-            const QString quantity = QString::number(-l.Quantity.toDouble()), amount = QString::number(-l.Amount.toDouble());
+            const bench::Utf8 item = l.ItemID, slip = l.ChargeSlip, revenue = l.RevenueID;
+            const double quantity = -l.Quantity.toDouble(), amount = -l.Amount.toDouble();
             if (l.LocationID.isEmpty()) {
-                if (writer_.Single(billLeft_, key) <= 0)
+                if (writer_.Single(billLeft_, {idNum, item, slip, revenue}) <= 0)
                     qFatal("nothing left of %s", qPrintable(l.ChargeSlip));
-                writer_.Single(arCode_, {l.RevenueID});
-                writer_.Run(billReversal_, {idNum, l.ChargeSlip, l.RevenueID, l.ItemID, quantity, amount, "ERNURSE"});
+                writer_.Single(arCode_, {revenue});
+                writer_.Run(billReversal_, {idNum, slip, revenue, item, quantity, amount, "ERNURSE"});
             } else {
-                if (writer_.Single(cardLeft_, key) <= 0)
+                if (writer_.Single(cardLeft_, {idNum, item, slip, revenue}) <= 0)
                     qFatal("nothing left of %s", qPrintable(l.ChargeSlip));
-                writer_.Single(location_, {l.LocationID});
-                writer_.Run(cardReversal_, {"100001", idNum, l.ItemID, l.ChargeSlip, quantity, amount, "ERNURSE", l.DosageID, l.LocationID});
-                writer_.Run(adjustment_, {idNum, l.ItemID, amount, quantity, l.ChargeSlip});
+                const bench::Utf8 location = l.LocationID;
+                writer_.Single(location_, {location});
+                writer_.Run(cardReversal_, {"100001", idNum, item, slip, quantity, amount, "ERNURSE", l.DosageID, location});
+                writer_.Run(adjustment_, {idNum, item, amount, quantity, slip});
             }
             writer_.Run(log_, {idNum, QStringLiteral("Revoke Charge: %1 %2").arg(l.ItemID, l.ChargeSlip)});
         }

@@ -102,14 +102,16 @@ public:
 
     void Save(const discharge_instructions::SheetRecord& r, int transNum)
     {
+        // What every row of the sheet binds alike, converted once.
+        const bench::Utf8 idNum = r.IdNum, user = r.ValidatedUser;
         // Read once as the window loads the visit, once more inside the transaction.
-        writer_.Single(kGuard, {r.IdNum});
+        writer_.Single(kGuard, {idNum});
         writer_.Exec("BEGIN IMMEDIATE");
-        writer_.Single(kGuard, {r.IdNum});
-        writer_.Run(kUpdate, {r.Instructions, "", r.CheckUpTo, r.FollowUpText, r.ValidatedUser, *r.Diet, r.IdNum, QString::number(transNum)});
-        writer_.Run(kDelete, {r.IdNum});
+        writer_.Single(kGuard, {idNum});
+        writer_.Run(kUpdate, {r.Instructions, "", r.CheckUpTo, r.FollowUpText, user, *r.Diet, idNum, transNum});
+        writer_.Run(kDelete, {idNum});
         for (const discharge_instructions::MedicineRow& m : r.Medicines)
-            writer_.Run(kInsert, {m.Drug, m.Dose, m.Frequency, m.Duration, m.TimeA, m.TimeB, m.TimeC, r.ValidatedUser, r.IdNum, m.Remarks});
+            writer_.Run(kInsert, {m.Drug, m.Dose, m.Frequency, m.Duration, m.TimeA, m.TimeB, m.TimeC, user, idNum, m.Remarks});
         writer_.Exec("COMMIT");
     }
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }

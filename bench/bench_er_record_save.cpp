@@ -64,21 +64,23 @@ public:
 
     void Save(const er_record::ERRecordValues& v)
     {
-        const QString now = QStringLiteral("2026-12-14 09:30:00");
-        const QString adm = v.admission.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const char* const now = "2026-12-14 09:30:00";
+        // What several statements bind alike, converted once.
+        const bench::Utf8 idNum = v.idNum, hospNum = v.hospNum;
+        const bench::Utf8 adm = v.admission.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         // Read once as the window opens, once more inside the transaction.
-        writer_.Single(kDisposition, {v.idNum, v.hospNum});
+        writer_.Single(kDisposition, {idNum, hospNum});
         writer_.Exec("BEGIN IMMEDIATE");
-        writer_.Single(kDisposition, {v.idNum, v.hospNum});
-        writer_.Run(kVisit, {v.category, v.services[0], v.services[1], "", "", "", v.doctors[0], "", "", "", "", adm, v.idNum, v.hospNum});
-        writer_.Run(kHistory, {v.diagnoses[0], "", "", "", "", v.findings, v.medications, v.complaints, v.idNum});
-        writer_.Run(kERMaster, {v.classification, v.reason, v.referredTo, v.idNum, v.hospNum});
-        writer_.Run(kRemarks, {v.remarks, v.idNum});
-        writer_.Run(kTransfer, {v.idNum});
-        writer_.Run(kComplaintIds, {v.complaintIds[0], "", "", v.idNum});
-        writer_.Run(kBriefHistory, {v.briefHistory, v.idNum});
-        writer_.Run(kProfile, {now, v.idNum, v.hospNum, v.user, QStringLiteral("ER Record Update")});
-        writer_.Run(kAdmit, {v.hospNum, v.idNum, now, v.diet.id, v.diet.name, v.diet.remarks});
+        writer_.Single(kDisposition, {idNum, hospNum});
+        writer_.Run(kVisit, {v.category, v.services[0], v.services[1], "", "", "", v.doctors[0], "", "", "", "", adm, idNum, hospNum});
+        writer_.Run(kHistory, {v.diagnoses[0], "", "", "", "", v.findings, v.medications, v.complaints, idNum});
+        writer_.Run(kERMaster, {v.classification, v.reason, v.referredTo, idNum, hospNum});
+        writer_.Run(kRemarks, {v.remarks, idNum});
+        writer_.Run(kTransfer, {idNum});
+        writer_.Run(kComplaintIds, {v.complaintIds[0], "", "", idNum});
+        writer_.Run(kBriefHistory, {v.briefHistory, idNum});
+        writer_.Run(kProfile, {now, idNum, hospNum, v.user, "ER Record Update"});
+        writer_.Run(kAdmit, {hospNum, idNum, now, v.diet.id, v.diet.name, v.diet.remarks});
         writer_.Exec("COMMIT");
     }
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }

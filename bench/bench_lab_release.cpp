@@ -91,8 +91,9 @@ public:
     {
         writer_.Exec("BEGIN IMMEDIATE");
         for (const auto& row : rows) {
-            writer_.Run(update_, {QStringLiteral("BENCH"), row.passedOn, row.idNum, row.labExamId});
-            writer_.Run(log_, {row.idNum});
+            const bench::Utf8 idNum = row.idNum;
+            writer_.Run(update_, {"BENCH", row.passedOn, idNum, row.labExamId});
+            writer_.Run(log_, {idNum});
         }
         writer_.Exec("COMMIT");
     }

@@ -69,18 +69,21 @@ public:
     void Save(const medication::WardRequestInput& in)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
-        const QString host = db::WorkstationName();
+        // What every line of the request binds alike, converted once.
+        const bench::Utf8 now = db::ToBound(QDateTime::currentDateTime()).toString();
+        const bench::Utf8 host = db::WorkstationName();
+        const bench::Utf8 idNum = in.idNum, hospNum = in.hospNum, patientType = in.patientType, revenueId = in.revenueId,
+                          doctor = in.doctorCode, user = in.user, station = in.stationCode, doctorName = in.doctorName;
         for (const medication::WardRequestLine& line : in.lines) {
-            writer_.Run(kInsertRequest, {in.idNum, in.hospNum, in.patientType, line.code, line.amount, line.quantity, line.dosage,
-                                         QStringLiteral(" "), now, in.revenueId, in.doctorCode, in.user, line.remarks,
-                                         line.description, in.stationCode, line.stat, line.flag18, in.doctorName, host});
-            const QString requestNum = QString::number(writer_.LastRowId());
-            writer_.Run(kInsertLog, {requestNum, in.idNum, in.hospNum, in.revenueId, line.code, line.quantity, line.dosage, now,
-                                     in.user, in.stationCode});
-            const QString frequency = medication::FrequencyText(line.typedDosage);
-            writer_.Run(kUpdateRequest, {frequency, requestNum, in.idNum, line.code});
-            writer_.Run(kUpdateLog, {frequency, requestNum, in.idNum, line.code});
+            const bench::Utf8 code = line.code, dosage = line.dosage;
+            const double quantity = line.quantity.toDouble();
+            writer_.Run(kInsertRequest, {idNum, hospNum, patientType, code, line.amount, quantity, dosage, " ", now, revenueId, doctor, user,
+                                         line.remarks, line.description, station, line.stat, line.flag18, doctorName, host});
+            const qint64 requestNum = writer_.LastRowId();
+            writer_.Run(kInsertLog, {requestNum, idNum, hospNum, revenueId, code, quantity, dosage, now, user, station});
+            const bench::Utf8 frequency = medication::FrequencyText(line.typedDosage);
+            writer_.Run(kUpdateRequest, {frequency, requestNum, idNum, code});
+            writer_.Run(kUpdateLog, {frequency, requestNum, idNum, code});
         }
         writer_.Exec("COMMIT");
     }
@@ -131,8 +134,8 @@ public:
             const QString when = QStringLiteral("2026-%1-%2 08:00:00").arg(1 + request / 80, 2, 10, QLatin1Char('0')).arg(1 + request % 28, 2, 10, QLatin1Char('0'));
             for (const medication::WardRequestLine& line : longVisit_.lines) {
                 writer_.Run(kInsertRequest, {longVisit_.idNum, longVisit_.hospNum, line.code, line.quantity, when, kHistoryUser});
-                writer_.Run(kInsertLog, {QString::number(writer_.LastRowId()), longVisit_.idNum, longVisit_.hospNum, line.code, line.quantity,
-                                         when, kHistoryUser});
+                writer_.Run(kInsertLog, {writer_.LastRowId(), longVisit_.idNum, longVisit_.hospNum, line.code, line.quantity, when,
+                                         kHistoryUser});
             }
         }
         writer_.Exec("COMMIT");

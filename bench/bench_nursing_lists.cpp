@@ -39,6 +39,8 @@ const int kRounds = bench::Times(5);
 const int kRepeats = bench::Times(5);
 const int kRecords = bench::Rows(5000);
 const QString kStay = QStringLiteral("2600001B");  // a demo ER visit
+// Each tab's load to its grid filled, over the raw query of its rows.
+constexpr double kCeiling = 2.5;
 
 using bench::Median;
 using bench::Out;
@@ -115,11 +117,10 @@ int main(int argc, char** argv)
     if (vitals->mshflexProcessed3->model()->rowCount() != vitalRows + 1 || notes->mshflexPrevNotes->model()->rowCount() != noteRows)
         qFatal("the lists hold %d and %d rows, the raw queries %d and %d", vitals->mshflexProcessed3->model()->rowCount(),
                notes->mshflexPrevNotes->model()->rowCount(), vitalRows, noteRows);
-    // No ceiling was set for these lists: their figures are printed for what they show.
     bench::PrintListRatios(QStringLiteral("Get_VitalSigns, %1 rows (db layer: ReadVitalSigns)").arg(vitalRows), Median(vitalTimes),
-                           Median(dbTimes), Median(vitalRaw), bench::kNoCeiling);
+                           Median(dbTimes), Median(vitalRaw), kCeiling);
     bench::PrintListRatios(QStringLiteral("LoadNotes, %1 rows (db layer: ReadNotes)").arg(noteRows), Median(noteTimes), Median(noteDbTimes),
-                           Median(noteRaw), bench::kNoCeiling);
+                           Median(noteRaw), kCeiling);
     session::FormInstance<chart::frmFinal>::Unload();
     session::ResetProgramState();
     return 0;

@@ -123,16 +123,15 @@ public:
     void Save(const operating_room::OperationRecord& record)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        QStringList values;
+        std::vector<bench::Bound> values;
         for (int i = 0; i < record.values.size(); ++i) {
             if (i != 30)
-                values << record.values[i].toString();
+                values.push_back(bench::Bound::Of(record.values[i]));
         }
         writer_.Run(insert_, values);
-        const QString number = QString::number(qint64(writer_.Single(
-            readBack_, {record.values[1].toString(), record.values[3].toString(), record.values[29].toString(), record.values[35].toString()})));
+        const qint64 number = qint64(writer_.Single(readBack_, {values[1], values[3], values[29], values[34]}));
         for (std::size_t i = 0; i < updates_.size(); ++i)
-            writer_.Run(updates_[i], {record.updates[int(i)].second.toString(), number});
+            writer_.Run(updates_[i], {bench::Bound::Of(record.updates[int(i)].second), number});
         writer_.Single(row_, {number});
         writer_.Exec("COMMIT");
     }

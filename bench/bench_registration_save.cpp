@@ -86,46 +86,44 @@ public:
         writer_.Exec("BEGIN IMMEDIATE");
         // A number no person has, as the server's procedure draws it: the filler's persons hold numbers the
         // counter reaches after some hundred saves, which a rerun on the same file came to.
-        QString hospNum = QString::number(Draw("HOSPNUM"));
-        while (writer_.All(kHospNumTaken, {hospNum}) > 0)
-            hospNum = QString::number(Draw("HOSPNUM"));
-        const QString idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
-        const QString erNum = QString::number(Draw("ERNUM"));
-        const QString none;
-        QStringList master = {hospNum, QStringLiteral("BENCH"), QString::number(n), none, QStringLiteral("F"),
-                              QStringLiteral("1990-05-17 00:00:00")};
+        QString drawn = QString::number(Draw("HOSPNUM"));
+        while (writer_.All(kHospNumTaken, {drawn}) > 0)
+            drawn = QString::number(Draw("HOSPNUM"));
+        const bench::Utf8 hospNum = drawn;
+        const QString visit = QString::number(Draw("IDNUM")) + QStringLiteral("B");
+        const bench::Utf8 idNum = visit;
+        const bench::Utf8 erNum = QString::number(Draw("ERNUM"));
+        std::vector<bench::Bound> master = {hospNum, "BENCH", n, nullptr, "F", "1990-05-17 00:00:00"};
         while (master.size() < 17)
-            master.append(none);
-        master.append(hospNum);  // the account
+            master.push_back(nullptr);
+        master.push_back(hospNum);  // the account
         while (master.size() < 48)
-            master.append(none);
-        Run(kInsertMaster, master);
-        QStringList visit = {idNum, hospNum, QStringLiteral("2026-12-14 09:00:00"), hospNum, QStringLiteral("E"),
-                             QStringLiteral("N"), QStringLiteral("P")};
-        while (visit.size() < 23)
-            visit.append(none);
-        Run(kInsertVisit, visit);
-        QStringList history = {idNum, hospNum, QStringLiteral("120/80"), none, none, QStringLiteral("ABDOMINAL PAIN")};
+            master.push_back(nullptr);
+        writer_.Run(kInsertMaster, master);
+        std::vector<bench::Bound> visitRow = {idNum, hospNum, "2026-12-14 09:00:00", hospNum, "E", "N", "P"};
+        while (visitRow.size() < 23)
+            visitRow.push_back(nullptr);
+        writer_.Run(kInsertVisit, visitRow);
+        std::vector<bench::Bound> history = {idNum, hospNum, "120/80", nullptr, nullptr, "ABDOMINAL PAIN"};
         while (history.size() < 14)
-            history.append(none);
-        Run(kInsertHistory, history);
-        Run(kInsertRegister, {idNum, hospNum, erNum, QStringLiteral("W")});
-        Run(kDeleteDependents, {hospNum});
-        Run(kInsertDependent, {hospNum, QStringLiteral("CHILD"), QStringLiteral("2015-02-03 00:00:00")});
-        const QString price = QString::number(Single(kReadFee, {QStringLiteral("ER"), QStringLiteral("5914")}));
-        Run(kMoveSlip, {});
-        const QString slip = QStringLiteral("C%1T").arg(qint64(Single(kReadSlip, {})));
-        Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), price,
-                            QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("BENCH")});
+            history.push_back(nullptr);
+        writer_.Run(kInsertHistory, history);
+        writer_.Run(kInsertRegister, {idNum, hospNum, erNum, "W"});
+        writer_.Run(kDeleteDependents, {hospNum});
+        writer_.Run(kInsertDependent, {hospNum, "CHILD", "2015-02-03 00:00:00"});
+        const double price = writer_.Single(kReadFee, {"ER", "5914"});
+        writer_.Run(kMoveSlip, {});
+        const bench::Utf8 slip = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadSlip, {})));
+        writer_.Run(kInsertCharge, {idNum, slip, "ER", "5914", price, "2026-12-14 09:00:00", "BENCH"});
         writer_.Exec("COMMIT");
-        return idNum;
+        return visit;
     }
 
     // The registration, then the station log's row that the window writes once it is committed, on its own.
     void SaveAndLog(int n)
     {
         const QString idNum = Save(n);
-        Run(kInsertStationLog, {idNum, QStringLiteral("Save Registration Info"), QStringLiteral("ERNURSE"), QStringLiteral("ER")});
+        writer_.Run(kInsertStationLog, {idNum, "Save Registration Info", "ERNURSE", "ER"});
     }
 
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
@@ -165,9 +163,7 @@ private:
         "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)",
     };
 
-    void Run(int index, const QStringList& values) { writer_.Run(index, values); }
-    double Single(int index, const QStringList& values) { return writer_.Single(index, values); }
-    qint64 Draw(const char* counter) { return qint64(Single(kDrawCounter, {QString::fromLatin1(counter)})); }
+    qint64 Draw(const char* counter) { return qint64(writer_.Single(kDrawCounter, {counter})); }
 
     bench::RawWriter writer_;
 };
@@ -182,13 +178,19 @@ double MillisecondsPerSave(Save&& save, int& next)
     return double(timer.nsecsElapsed()) / 1e6 / kSaves;
 }
 
-// The window's saves one by one, each typed in first (the typing is not timed).
-double MillisecondsPerWindowSave(bench::RegistrationWindowSave& window, int& next)
+// The window's saves one by one, each typed in first (the typing is not timed), and the clerk's signing at
+// each timed apart from it: the server checks her access code by its deliberately slow key derivation, about
+// the whole of the window's save, which no floor does. Answers the save's mean and the signing's.
+std::pair<double, double> MillisecondsPerWindowSave(bench::RegistrationWindowSave& window, int& next)
 {
-    return bench::MeanMillisecondsAfter(kSaves, [&] { window.Type(next++); }, [&] {
+    double signing = 0;
+    const double whole = bench::MeanMillisecondsAfter(kSaves, [&] { window.Type(next++); }, [&] {
         if (!window.Save())
             qFatal("the registration window did not save");
+        signing += window.LastSignMilliseconds();
     });
+    signing /= bench::Times(kSaves);
+    return {whole - signing, signing};
 }
 
 }  // namespace
@@ -245,11 +247,13 @@ int main(int argc, char** argv)
                                 [&] { window.Save(); }, [&] { wholeFloor.Save(next++); },
                                 [&] { return wholeFloor.StatementsRun(); }, bench::kNoCeiling);
     bench::RawWriter logKeeper(path);
-    std::vector<double> program, whole, floor, floorWithLog;
+    std::vector<double> program, signing, whole, floor, floorWithLog;
     for (int round = 0; round < kRounds; ++round) {
         // Each side starts from an empty write-ahead log, so that none pays for copying another's pages back.
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
-        program.push_back(MillisecondsPerWindowSave(window, next));
+        const auto [save, sign] = MillisecondsPerWindowSave(window, next);
+        program.push_back(save);
+        signing.push_back(sign);
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
         whole.push_back(MillisecondsPerSave([&](int n) { wholeFloor.Save(n); }, next));
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
@@ -257,7 +261,10 @@ int main(int argc, char** argv)
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
         floorWithLog.push_back(MillisecondsPerSave([&](int n) { raw.SaveAndLog(n); }, next));
     }
-    bench::PrintRatio(QStringLiteral("the window's whole registration save, synchronous=FULL"), Median(program),
+    Out() << QStringLiteral("the clerk's signing at the save, timed apart from it (her access code checked by the server's key "
+                            "derivation): %1 ms\n")
+                 .arg(Median(signing), 0, 'f', 3);
+    bench::PrintRatio(QStringLiteral("the window's whole registration save but the signing, synchronous=FULL"), Median(program),
                       QStringLiteral("raw SQLite of its every statement (validation look-ups, duplicate check, clock reads, "
                                      "the registration with its extras, the station log's row after the commit)"),
                       Median(whole), kWholeSaveCeiling);

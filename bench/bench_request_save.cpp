@@ -143,20 +143,22 @@ public:
     void Save(const chart::RequestSaveInput& in)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
-        const QString host = db::WorkstationName();
-        Run(kDeleteStaging, {in.user});
-        Run(kDeleteCharging, {in.user});
+        // What every row of the basket binds alike, converted once.
+        const bench::Utf8 now = db::ToBound(QDateTime::currentDateTime()).toString();
+        const bench::Utf8 host = db::WorkstationName();
+        const bench::Utf8 idNum = in.idNum, hospNum = in.hospNum, patientType = in.patientType, doctor = in.doctorCode, user = in.user,
+                          station = in.stationCode, doctorName = in.doctorName;
+        writer_.Run(kDeleteStaging, {user});
+        writer_.Run(kDeleteCharging, {user});
         for (const orders::OrderRow& row : in.rows) {
-            Run(kInsertRequest, {in.idNum, in.hospNum, in.patientType, row.Code, row.Amount, row.Qty, QStringLiteral(""),
-                                 row.Section, now, row.Dept, in.doctorCode, in.user, row.Remarks, row.Description,
-                                 in.stationCode, row.Stat, row.Specimen, QStringLiteral("0"), QStringLiteral("0"), row.AMPickUp,
-                                 in.doctorName, row.PortableMachine, row.Reason, row.RequestGridValue, QStringLiteral("0"), host});
-            const QString requestNum = QString::number(writer_.LastRowId());
-            Run(kInsertLog,
-                {requestNum, in.idNum, in.hospNum, row.Dept, row.Code, row.Qty, QStringLiteral(""), now, in.user, in.stationCode});
+            const bench::Utf8 code = row.Code, dept = row.Dept, section = row.Section, specimen = row.Specimen, stat = row.Stat;
+            const double quantity = row.Qty.toDouble();
+            writer_.Run(kInsertRequest, {idNum, hospNum, patientType, code, row.Amount, quantity, "", section, now, dept, doctor, user,
+                                         row.Remarks, row.Description, station, stat, specimen, "0", "0", row.AMPickUp.toInt(), doctorName,
+                                         row.PortableMachine.toInt(), row.Reason, row.RequestGridValue, 0, host});
+            writer_.Run(kInsertLog, {writer_.LastRowId(), idNum, hospNum, dept, code, quantity, "", now, user, station});
             if (row.Dept == QLatin1String("LB"))
-                Run(kInsertStaging, {row.Code, row.Specimen, row.Section, in.user, row.Stat, in.stationCode, now});
+                writer_.Run(kInsertStaging, {code, specimen, section, user, stat, station, now});
         }
         writer_.Exec("COMMIT");
     }
@@ -178,8 +180,6 @@ private:
         "INSERT INTO STATION..tbNurse_StatRequest (ItemID, SpecimenID, SectionID, UserID, Stat, StationID, RequestDate) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
     };
-
-    void Run(int index, const QStringList& values) { writer_.Run(index, values); }
 
     bench::RawWriter writer_;
 };

@@ -151,20 +151,22 @@ public:
     void Post(const medication::returns::ReturnPostingInput& in)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        const QString number = QStringLiteral("RW%1").arg(++drawn_, 6, 10, QLatin1Char('0'));
-        writer_.Run(kCounter, {QStringLiteral("RAWMEMO")});
-        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
+        // What every line of the return binds alike, converted once.
+        const bench::Utf8 number = QStringLiteral("RW%1").arg(++drawn_, 6, 10, QLatin1Char('0'));
+        writer_.Run(kCounter, {"RAWMEMO"});
+        const bench::Utf8 now = db::ToBound(QDateTime::currentDateTime()).toString();
+        const bench::Utf8 hospNum = in.hospNum, idNum = in.idNum, user = in.user, doctor = in.doctorID, room = in.room,
+                          station = in.stationCode, remarks = in.remarks, host = db::WorkstationName();
         for (const medication::returns::ReturnLine& line : in.lines) {
-            writer_.Run(kCard, {in.hospNum, in.idNum, line.code, now, line.chargeSlip, line.qtyReturned, line.qtyIssued, line.amount, in.user,
-                                in.doctorID, QStringLiteral("20"), in.room, QStringLiteral("PC"), number});
-            writer_.Run(kLog, {in.idNum, in.hospNum, QStringLiteral("PC"), line.code, line.qtyReturned, now, in.user, line.chargeSlip});
-            writer_.Run(kStamp, {in.stationCode, in.idNum, QStringLiteral("PC"), line.code, line.chargeSlip});
-            writer_.Run(kCommunication, {in.idNum, QStringLiteral("PC"), line.code, line.chargeSlip, number, line.qtyIssued, line.qtyReturned,
-                                         line.amount, now, in.user, in.stationCode, in.remarks});
-            writer_.Run(kAdjust, {in.idNum, QStringLiteral("PC"), line.code, line.amount, QString(), line.qtyReturned, number, in.remarks, now});
-            writer_.Run(kRemarks, {in.remarks, number});
-            writer_.Run(kStage, {in.user, number, line.description, line.qtyReturned, line.amount, line.chargeSlip, line.qtyIssued, in.idNum,
-                                 db::WorkstationName()});
+            const bench::Utf8 code = line.code, slip = line.chargeSlip;
+            const double returned = line.qtyReturned.toDouble(), issued = line.qtyIssued.toDouble(), amount = line.amount.toDouble();
+            writer_.Run(kCard, {hospNum, idNum, code, now, slip, returned, issued, amount, user, doctor, "20", room, "PC", number});
+            writer_.Run(kLog, {idNum, hospNum, "PC", code, returned, now, user, slip});
+            writer_.Run(kStamp, {station, idNum, "PC", code, slip});
+            writer_.Run(kCommunication, {idNum, "PC", code, slip, number, issued, returned, amount, now, user, station, remarks});
+            writer_.Run(kAdjust, {idNum, "PC", code, amount, nullptr, returned, number, remarks, now});
+            writer_.Run(kRemarks, {remarks, number});
+            writer_.Run(kStage, {user, number, line.description, returned, amount, slip, issued, idNum, host});
         }
         writer_.Exec("COMMIT");
     }

@@ -94,9 +94,12 @@ int main(int argc, char** argv)
     bedside::trauma::SaveDiagram(*conn, changes);
 
     bench::RawWriter rawSave(path, kRawSave);
-    const auto rawRow = [&](const QString& view, const QByteArray& bytes) {
-        return QVariantList{hospNum, idNum, QStringLiteral("ERNURSE"), now, view, QStringLiteral("image/jpg"), 100, QStringLiteral("Photo"),
-                            bytes, idNum, view};
+    // The view's bytes bound in place as a blob, the rest converted once.
+    const bench::Utf8 rawHospNum = hospNum, rawIdNum = idNum, rawNow = db::ToBound(now).toString(), frontView = kFrontView,
+                      sideView = kSideView;
+    const auto rawRow = [&](const bench::Utf8& view, const QByteArray& bytes) {
+        return std::vector<bench::Bound>{rawHospNum, rawIdNum, "ERNURSE", rawNow, view, "image/jpg", 100, "Photo",
+                                         bench::Bound::Blob(bytes), rawIdNum, view};
     };
     bench::SyncPasses{
         .what = QStringLiteral("Trauma diagram save, two %1-byte views, 100,000 visits").arg(front.size()),
@@ -108,8 +111,8 @@ int main(int argc, char** argv)
         .floorRound = [&] {
             return bench::MeanMilliseconds(kSaves, [&] {
                 rawSave.Exec("BEGIN IMMEDIATE");
-                rawSave.RunValues(0, rawRow(kFrontView, front));
-                rawSave.RunValues(0, rawRow(kSideView, side));
+                rawSave.Run(0, rawRow(frontView, front));
+                rawSave.Run(0, rawRow(sideView, side));
                 rawSave.Exec("COMMIT");
             });
         },

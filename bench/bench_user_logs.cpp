@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QTableView>
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchStart.h"
@@ -28,7 +29,9 @@ namespace {
 const int kRounds = bench::Times(5);
 const int kRepeats = bench::Times(5);
 const int kRows = bench::Rows(1000000);
-constexpr int kDays = 200;
+// Fewer days in the short form, so that its thousand rows still give the day searched rows of every kind.
+const int kDays = bench::ShortForm() ? 10 : 200;
+const QDate kDay(2026, 9, 15);  // the day searched, among the middle ones
 
 // The log rows, spread evenly over the days.
 void Fill(const QString& path)
@@ -36,7 +39,7 @@ void Fill(const QString& path)
     const char* remarks[] = {"Save Registration Info", "RESULT ENTRY: DISCHARGED", "SEND REQUEST: CBC", "CANCEL REQUEST: CBC",
                              "REVOKED REGISTRATION", "REVOKE DISCHARGE", "REVOKE FOR ADMISSION", "UPDATE PROFILE: ALLERGIES"};
     const char* users[] = {"ERNURSE", "ERNURSE2"};
-    const QDateTime first(QDate(2026, 6, 1), QTime(0, 0));
+    const QDateTime first(kDay.addDays(-kDays / 2), QTime(0, 0));
     bench::BulkInsert(path,
                       QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
                                      "VALUES (?, ?, ?, ?, 'ER-STATION-1', 'ER')"),
@@ -58,7 +61,7 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("logs.sqlite"));
-    const QDate day(2026, 9, 15);
+    const QDate day = kDay;
     db::ServerClock::Fix(QDateTime(day, QTime(9, 30)));
     if (!QFileInfo::exists(path)) {
         bench::Out() << "filling 1,000,000 station log rows...\n";
@@ -85,6 +88,10 @@ int main(int argc, char** argv)
         program.push_back(bench::MeanMilliseconds(kRepeats, [&] { window.lblSearch_Click(); }));
         floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { rows = raw.Run(statement, bound); }));
     }
+    // The window must show the rows the raw query reads, and there must be rows to show.
+    const int shown = window.mshTransactions->model() ? window.mshTransactions->model()->rowCount() : -1;
+    if (rows == 0 || shown != rows)
+        qFatal("the raw query read %d rows, the window's grid holds %d", rows, shown);
     bench::Out() << QStringLiteral("one day's registrations: %1 rows (%2)\n").arg(rows).arg(window.lblRecords->text());
     bench::PrintRatio(QStringLiteral("search by kind to the grid filled"), bench::Median(program), QStringLiteral("raw query"),
                       bench::Median(floor), 1.5);

@@ -15,6 +15,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/reports/Reports.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace receivables {
 
@@ -47,6 +48,7 @@ frmAdjustmentSlip::frmAdjustmentSlip()
     root->addWidget(fraRemarks, 1);
     root->addLayout(buttons);
     resize(480, 260);
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Adjustment Slip Printing?"));
 }
 
 frmAdjustmentSlip& frmAdjustmentSlip::Instance() { return frmAdjustmentSlipForm::Get(); }
@@ -63,7 +65,8 @@ void frmAdjustmentSlip::Show(const QString& PXName, const QString& IDNo)
 void frmAdjustmentSlip::Form_Load()
 {
     setWindowTitle(QStringLiteral("Adjustment Slip Printing - ") + PXName);
-    modGlobals::Trap([this] { LoadAdjustmentRemarks(); });
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Remarks"), [this] { LoadAdjustmentRemarks(); });
 }
 
 void frmAdjustmentSlip::LoadAdjustmentRemarks()
@@ -74,6 +77,9 @@ void frmAdjustmentSlip::LoadAdjustmentRemarks()
 
 void frmAdjustmentSlip::cmdSavePrint_Click()
 {
+    // The remarks stored are written over whole: what the box shows after a failed read is not them.
+    if (unread_.Refuses())
+        return;
     if (!modGlobals::SavedBoxesFit(AdjustmentRemarksBoxes(txtRemarks->toPlainText())))
         return;
     const session::Signer signer = frmTransaction_UserValidation::Ask();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+#include "session/core/UnreadParts.h"
 #include "session/dialogs/DialogAnswers.h"
 
 class QGroupBox;
@@ -34,6 +35,9 @@ public:
     void cmdSavePrint_Click();
     // The slip names the user who signed the remarks.
     void PrintAdjustmentSlip(const session::Signer& signer);
+
+private:
+    session::UnreadParts unread_;  // the stored remarks, when their read failed
 };
 
 }  // namespace receivables

@@ -74,7 +74,7 @@ AssessmentSaveInput frmCashAssessment::AssessmentInput() const
 
 bool frmCashAssessment::SaveStepsPass()
 {
-    return CheckAssessmentBeforeSave() &&
+    return CheckAssessmentBeforeSave() && TypedTextsFit() &&
            (SignedBy = ValidateSaver(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?"),
                          ui::Icon::Question)).Signed() &&
            AskAssessmentRequestingDoctor();

@@ -48,6 +48,8 @@ frmAssessmentClinical::frmAssessmentClinical() : AssessmentWindow(*this, Clinica
     Create(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work));
     ui::OnEscape(*this, [this] { CloseAsked(); });
     ui::OnCloseBox(*this, [this] { CloseAsked(); });
+    // The program's Exit asks what the window's close asks; the program's shutdown then closes it.
+    ui::OnExitQuestion(*this, [] { return itemgrid::AskedToLeave(QStringLiteral("Are you sure you want to leave Clinical Assessment?")); }, {});
 }
 
 frmAssessmentClinical::~frmAssessmentClinical() = default;

@@ -76,7 +76,7 @@ AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
 
 bool frmAssessmentClinical::SaveStepsPass()
 {
-    return CheckAssessmentBeforeSave() && AskRequestingDoctor() &&
+    return CheckAssessmentBeforeSave() && TypedTextsFit() && AskRequestingDoctor() &&
            (SignedBy = ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered charges were not saved! \r\nAre you sure "
                                         "you want to save these charges?"),
                          ui::Icon::Information)).Signed();

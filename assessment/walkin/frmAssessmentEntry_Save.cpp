@@ -49,7 +49,7 @@ bool frmAssessmentEntry::CheckAssessmentBeforeSave()
 
 bool frmAssessmentEntry::SaveStepsPass()
 {
-    return CheckAssessmentBeforeSave() &&
+    return CheckAssessmentBeforeSave() && TypedTextsFit() &&
            (SignedBy = ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered items were not saved! \r\nAre you sure you "
                                         "want to save this assessment?"),
                          ui::Icon::Information)).Signed() &&

@@ -1,5 +1,9 @@
 #include "bedside/dialogs/frmHtWt.h"
 
+#include <cmath>
+#include <optional>
+#include <tuple>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,24 +28,25 @@ namespace {
 
 using frmHtWtForm = session::FormInstance<frmHtWt>;
 
-// The box's text as a number; a box without one (an empty one included) is a type mismatch.
-double NumberOf(const QString& text)
+// The box's text as a number, an empty box as 0; none for a text that is no number ("170/"), which the
+// window names rather than letting it reach the server.
+std::optional<double> NumberOf(const QString& text)
 {
+    if (text.trimmed().isEmpty())
+        return 0.0;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw std::runtime_error("Type mismatch");
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 // Under centimetres the height is a number. Under another unit the nurse types it as she measured it
 // (5'7"): a number is still held to the zero rule, any other text she typed is the height as it is.
-double HeightOf(const QString& text, bool centimetres)
+std::optional<double> HeightOf(const QString& text, bool centimetres)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    if (ok || centimetres || text.trimmed().isEmpty())
-        return NumberOf(text);
+    if (const std::optional<double> number = NumberOf(text); number || centimetres)
+        return number;
     return 1;
 }
 
@@ -144,14 +149,17 @@ void frmHtWt::Save()
 {
     if (unread_.Refuses())
         return;
-    double height = 0;
-    double weight = 0;
-    if (!modGlobals::Trap([&] {
-            height = HeightOf(txtHeight[1]->text(), FiltersKeys());
-            weight = NumberOf(txtHeight[0]->text());
-        }))
+    const std::optional<double> height = HeightOf(txtHeight[1]->text(), FiltersKeys());
+    const std::optional<double> weight = NumberOf(txtHeight[0]->text());
+    for (const auto& [value, caption, box] : {std::tuple{height, "Height", txtHeight[1]}, std::tuple{weight, "Weight", txtHeight[0]}}) {
+        if (value)
+            continue;
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("%1: \"%2\" is not a number.").arg(QLatin1String(caption), box->text().trimmed()));
+        box->setFocus();
         return;
-    if (weight == 0 || height == 0) {
+    }
+    if (*weight == 0 || *height == 0) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), QStringLiteral("Height or Weight cannot be zero(0)."));
         return;
     }

@@ -105,7 +105,9 @@ void frmPostDiet::Open(const bedside::ChartBoxes& chart)
 
 void frmPostDiet::Form_Load()
 {
-    txtOldDiet->setText(Chart.txtAdiet->text());
+    // The old diet is the one stored now, read with its code and remarks: the chart's header shows the diet
+    // as it was when the chart read it, which another workstation may have changed since.
+    txtOldDiet->clear();
     loadedCode_.clear();
     loadedRemarks_.clear();
     unread_.Clear();
@@ -116,6 +118,7 @@ void frmPostDiet::Form_Load()
 void frmPostDiet::LoadCurrentDiet()
 {
     const std::optional<bedside::data::CurrentDiet> diet = bedside::data::LoadCurrentDiet(session::Db(), Chart.txtID->text());
+    txtOldDiet->setText(diet ? diet->diet : QString());
     txtDietCode->setText(diet ? diet->dietId : QString());
     txtRemarks->setPlainText(diet ? diet->remarks : QString());
     loadedCode_ = txtDietCode->text();

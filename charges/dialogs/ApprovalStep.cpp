@@ -6,6 +6,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
 
@@ -15,9 +16,20 @@ bool AskApprovalNumber(const QString& IdNum, QString& approvalNumber)
 {
     if (!modGlobals::Trap([&] { approvalNumber = StoredApprovalNumber(IdNum); }))
         return false;
-    approvalNumber = ui::InputBox(nullptr, QString(), QStringLiteral("Approval Number"), approvalNumber);
-    if (!approvalNumber.trimmed().isEmpty())
-        return true;
+    // A number the server could not keep is named and asked again, what was typed proposed for the correction.
+    for (;;) {
+        approvalNumber = ui::InputBox(nullptr, QString(), QStringLiteral("Approval Number"), approvalNumber);
+        if (approvalNumber.trimmed().isEmpty())
+            break;
+        QString refused;
+        if (!modGlobals::Trap([&] {
+                refused = modGlobals::SavedBoxesRefusal(session::Db(), LoaBoxes({{}, approvalNumber}, {}, QStringLiteral("Approval Number")));
+            }))
+            return false;
+        if (refused.isEmpty())
+            return true;
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), refused);
+    }
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                QStringLiteral("Please enter 'Approval Number' and click ok for verification."));
     return false;

@@ -8,8 +8,9 @@
 namespace charges {
 
 // Asks for the approval number in the input box "Approval Number", proposing the stored one. True with a
-// non-blank entry, which approvalNumber then holds; a blank entry or Cancel tells the user and answers False,
-// and so does an error (after the standard error box).
+// non-blank entry that the visit's column and its log line can keep, which approvalNumber then holds; one
+// they cannot keep is named and asked again, proposing what was typed. A blank entry or Cancel tells the
+// user and answers False, and so does an error (after the standard error box).
 bool AskApprovalNumber(const QString& IdNum, QString& approvalNumber);
 
 // The LOA and approval step that the request save and the Post Charges save both run after their user

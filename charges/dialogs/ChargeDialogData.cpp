@@ -65,6 +65,11 @@ std::optional<ERMarkupRecord> FetchERMarkup(const QString& code)
     return found.first();
 }
 
+QList<modGlobals::SavedBox> MarkupBoxes(const ERMarkupRecord& record)
+{
+    return {{QStringLiteral("Description"), QStringLiteral("STATION..tbERMarkUp"), QStringLiteral("Description"), record.Description}};
+}
+
 void SaveERMarkup(const ERMarkupRecord& record)
 {
     session::Db().Call(QStringLiteral("Station..SaveERMarkupValues"),

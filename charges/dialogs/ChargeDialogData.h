@@ -1,4 +1,5 @@
 #pragma once
+#include "session/shared/database/SavedBoxes.h"
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -37,6 +38,8 @@ QList<ERMarkupRecord> ERMarkupsStartingWith(const QString& text);
 std::optional<ERMarkupRecord> FetchERMarkup(const QString& code);
 // Creates the row for the code "NEW", updates the code's row otherwise (STATION..SaveERMarkupValues).
 void SaveERMarkup(const ERMarkupRecord& record);
+// The mark-up's typed description with the column it is kept in.
+QList<modGlobals::SavedBox> MarkupBoxes(const ERMarkupRecord& record);
 
 // The newest reading of a tank of the oxygen item (INVENTORY..tbCSROxygen).
 struct TankReading {

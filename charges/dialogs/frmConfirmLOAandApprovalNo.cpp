@@ -82,6 +82,8 @@ void frmConfirmLOAandApprovalNo::cmdOK_Click()
         ui::Notify(ui::Icon::Critical, QStringLiteral("Information"), QStringLiteral("Please complete HMO LOA and Approval number."));
         return;
     }
+    if (!modGlobals::SavedBoxesFit(charges::LoaBoxes(loa, QStringLiteral("LOA No."), QStringLiteral("Aprroval No."))))
+        return;
     const bool saved = modGlobals::Trap([&] {
         charges::SaveVisitLoa(strLOAgetHospNum, strLOAgetIdNum, loa, signer.EmployeeCode);
     });

@@ -7,6 +7,24 @@
 
 namespace charges {
 
+namespace {
+const QString kApprovalLogLine = QStringLiteral("Update HMO ApprovalNum:");
+const QString kLoaLogLine = QStringLiteral("Update HMO LOA Num:");
+}  // namespace
+
+QList<modGlobals::SavedBox> LoaBoxes(const VisitLoa& loa, const QString& loaCaption, const QString& approvalCaption)
+{
+    const QString visit = QStringLiteral("PATIENT_DATA..tbOutPatient"), log = QStringLiteral("STATION..tbStationLogs");
+    QList<modGlobals::SavedBox> boxes;
+    if (!loaCaption.isEmpty())
+        boxes << modGlobals::SavedBox{loaCaption, visit, QStringLiteral("LOANum"), loa.LOANum}
+              << modGlobals::SavedBox{loaCaption, log, QStringLiteral("Remarks"), loa.LOANum, kLoaLogLine.size()};
+    if (!approvalCaption.isEmpty())
+        boxes << modGlobals::SavedBox{approvalCaption, visit, QStringLiteral("HMOApprovalNum"), loa.HMOApprovalNum}
+              << modGlobals::SavedBox{approvalCaption, log, QStringLiteral("Remarks"), loa.HMOApprovalNum, kApprovalLogLine.size()};
+    return boxes;
+}
+
 VisitLoa ReadVisitLoa(const QString& HospNum, const QString& IdNum)
 {
     db::Recordset rs = session::Db().Open(
@@ -26,8 +44,8 @@ void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& 
                                 "WHERE HospNum = ? AND IDNum = ?"),
                  {loa.LOANum, loa.HMOApprovalNum, HospNum, IdNum});
     const QString station = session::App().session.StationCode;
-    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + loa.HMOApprovalNum, user.trimmed(), station);
-    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO LOA Num:") + loa.LOANum, user.trimmed(), station);
+    modGlobals::WriteStationLogRow(conn, IdNum, kApprovalLogLine + loa.HMOApprovalNum, user.trimmed(), station);
+    modGlobals::WriteStationLogRow(conn, IdNum, kLoaLogLine + loa.LOANum, user.trimmed(), station);
     transaction.Commit();
 }
 
@@ -49,7 +67,7 @@ void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QStri
 {
     conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET HMOApprovalNum = ? WHERE IDNum = ?"), {approvalNumber, IdNum});
     // Logged under the ER station, whichever station saves, as the LOA window logs it.
-    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + approvalNumber, user.trimmed(),
+    modGlobals::WriteStationLogRow(conn, IdNum, kApprovalLogLine + approvalNumber, user.trimmed(),
                                    QStringLiteral("ER"));
 }
 

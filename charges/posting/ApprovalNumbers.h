@@ -1,5 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
+
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -18,6 +21,10 @@ struct VisitLoa {
 VisitLoa ReadVisitLoa(const QString& HospNum, const QString& IdNum);
 // Writes both numbers, as typed, to the visit and logs each under the user, all in one transaction.
 void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user);
+
+// The boxes of the two numbers as their saves write them, each to its column of the visit and to its line of
+// the station log, under the captions the asking window shows; an empty caption leaves that number out.
+QList<modGlobals::SavedBox> LoaBoxes(const VisitLoa& loa, const QString& loaCaption, const QString& approvalCaption);
 
 // The visit's stored HMO approval number, "" when none; a database error is thrown to the caller.
 QString StoredApprovalNumber(const QString& IdNum);

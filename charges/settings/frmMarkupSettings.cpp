@@ -24,6 +24,7 @@
 #include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 #include "platform/ui/EscapeKey.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace charges {
 
@@ -227,6 +228,8 @@ void frmMarkupSettings::cmdSave_Click()
     const data::ERMarkupRecord record{txtCode->text(), txtMarkup->text().trimmed(), txtDesc->text(),
                                       chkActive->isChecked() ? QStringLiteral("A") : QStringLiteral("I"),
                                       optMarkup[0]->isChecked() ? QStringLiteral("*") : QStringLiteral("+")};
+    if (!modGlobals::SavedBoxesFit(data::MarkupBoxes(record)))
+        return;
     if (!modGlobals::Trap([&] { data::SaveERMarkup(record); }))
         return;
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Mark up successfully saved."));

@@ -34,6 +34,12 @@ QString WholeHour(const QDateTime& moment)
     return QTime(moment.time().hour(), 0).toString(QStringLiteral("h:mm:ss AP"));
 }
 
+QDateTime ProposedStart(const QDateTime& now)
+{
+    const QDateTime hour(now.date(), QTime(now.time().hour(), 0));
+    return hour.addSecs(3600);
+}
+
 std::optional<QString> ScheduleRequestRefusal(const ScheduleRequest& request, bool procedureTypedFreely,
                                               const std::function<QDateTime()>& serverNow)
 {

@@ -21,6 +21,9 @@ std::optional<QDateTime> ScheduledMoment(const QDate& day, const QString& startT
 QStringList StartTimeHours();
 // A moment's whole hour as the reset shows it ("2:00:00 PM").
 QString WholeHour(const QDateTime& moment);
+// The start a reset proposes: the first whole hour after now (the current one has begun and would be
+// refused as past), on the next day past 11 PM.
+QDateTime ProposedStart(const QDateTime& now);
 
 struct ScheduleRequest {
     QDate day;

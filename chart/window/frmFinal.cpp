@@ -152,6 +152,13 @@ session::PatientHeader frmFinal::PatientHeaderValues() const
             txtAdiet->text(),   txtDiagnosis->text(), stay_};
 }
 
+std::optional<session::PatientHeader> frmFinal::HeaderToPrint() const
+{
+    if (headerUnread_.RefusesToPrint())
+        return std::nullopt;
+    return PatientHeaderValues();
+}
+
 bool frmFinal::ViewOnly() const
 {
     return inPatientMode_ && session::Switches().InpatientViewOnly();
@@ -361,7 +368,7 @@ void frmFinal::tabSSTab1_Click(int /*previousTab*/)
     }
 }
 
-bool frmFinal::cmdExit_Click()
+bool frmFinal::AgreesToLeave()
 {
     if (basket_->HasUnsentRows()) {
         session::FormInstance<session::frmMessageAlert>::ShowModal([](session::frmMessageAlert&) {});
@@ -370,8 +377,13 @@ bool frmFinal::cmdExit_Click()
             cmdSave_Click();
         }
     }
-    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("Do you want to exit?")) !=
-        ui::Button::Yes)
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("Do you want to exit?")) ==
+           ui::Button::Yes;
+}
+
+bool frmFinal::cmdExit_Click()
+{
+    if (!AgreesToLeave())
         return false;
     Form_Unload();
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());

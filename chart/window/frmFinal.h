@@ -90,6 +90,11 @@ public:
     // Whether the header's boxes hold no stay: its last load failed, or found no stay, and said so. A page
     // that would read a value of the stay from them takes what is sure without it instead, and says no more.
     bool HeaderUnread() const { return headerUnread_.Any(); }
+    // What a page that saves from the header's values asks first: while the header is unread it shows the
+    // refusal naming it and answers true, and the page writes nothing.
+    bool HeaderRefusesSave() const { return headerUnread_.Refuses(); }
+    // The header's values for a print or a view; none while the header is unread, the refusal shown.
+    std::optional<session::PatientHeader> HeaderToPrint() const;
     const session::StayValues& StayValuesOf() const { return stay_; }
     // The chart's own patient records: the header loads its stay's patient, admission or visit there, and
     // the chart's checks and statement read them, whatever another window loads meanwhile. Made at first
@@ -195,6 +200,8 @@ public:
     void tmrPrecautions_Timer();
     void tmrBlinkPrecautions_Timer();
     void tabSSTab1_Click(int previousTab);
+    // The questions the chart asks before it goes (its unsent requests, then "Do you want to exit?"): true on Yes.
+    bool AgreesToLeave();
     // True when the chart was left (Yes to "Do you want to exit?").
     bool cmdExit_Click();
     void cmdNextPatient_Click(int index);

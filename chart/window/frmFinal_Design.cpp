@@ -345,6 +345,8 @@ void frmFinal::ConnectControls()
     connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     ui::OnCloseBox(*this, [this] { cmdExit_Click(); });
+    // The program's Exit asks what the chart's own Exit asks; the program's shutdown then closes it.
+    ui::OnExitQuestion(*this, [this] { return AgreesToLeave(); }, {});
     for (int i = 0; i < int(cmdNextPatient.size()); ++i)
         connect(cmdNextPatient[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdNextPatient_Click(i); });
     connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int) {

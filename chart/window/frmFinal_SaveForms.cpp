@@ -43,7 +43,10 @@ void frmFinal::SaveLabRequestForms(db::Recordset rows)
         // The lines and their print group stand or fall together; the requests are already sent.
         db::Transaction transaction(session::Db());
         requests::data::CleanUpRequestForm(user);
-        const QString printGroup = txtID->text() + user + app.session.ServerNow.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        // The save's own group: the visit, the nurse and the second are shared by her two saves within one
+        // second, whose reprints would each print both; the save's first request number is its alone.
+        const QString printGroup = txtID->text() + user + app.session.ServerNow.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) +
+                                   QLatin1Char('#') + rows.Text(QStringLiteral("RequestNum"));
         for (; !rows.Eof(); rows.MoveNext()) {
             stat = rows.Text(QStringLiteral("Stat"));
             section = rows.Text(QStringLiteral("SectionID"));

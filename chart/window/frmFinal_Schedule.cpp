@@ -180,9 +180,10 @@ void frmFinal::ResetScheduleRequest()
 {
     EnsureTabPage(kTabScheduleOperation);
     const QDateTime now = session::App().session.ServerNow;
+    const QDateTime proposed = ProposedStart(now);
     dtpSchedule->setMinimumDateTime(now);
-    dtpSchedule->setDateTime(now);
-    cboStartTime->setEditText(WholeHour(now));
+    dtpSchedule->setDateTime(proposed);
+    cboStartTime->setEditText(WholeHour(proposed));
     for (QLineEdit* box : txtOperation)
         box->clear();
     for (QLineEdit* box : txtSurgeon)

@@ -84,6 +84,12 @@ const QList<KindDef>& Kinds()
          [](clsCodeSearch& s, Row r) {
              s.CompanyRecord = r ? records::Company{T(r, "ResultCode"), T(r, "ResultCode"), T(r, "Company")} : records::Company{};
          }},
+        {kChiefComplaints, "Chief Complaints",
+         "SELECT ChiefComplaintID AS ResultCode, ChiefComplaint FROM BUILD_FILE..tbCoChiefComplaint", "ChiefComplaintID",
+         {"ChiefComplaint"}, {"Code", "Chief Complaint"}, {"ChiefComplaint"}, "", KindDef::None,
+         [](clsCodeSearch& s, Row r) {
+             s.ChiefComplaintRecord = r ? records::ChiefComplaint{T(r, "ResultCode"), T(r, "ChiefComplaint")} : records::ChiefComplaint{};
+         }},
         {kDiets, "Diets", "SELECT DietID AS ResultCode, Diet, Remark FROM BUILD_FILE..tbCoDiet", "DietID", {"Diet"},
          {"Code", "Diet", "Remarks"}, {"Diet", "Remark"}, "", KindDef::None,
          [](clsCodeSearch& s, Row r) { s.DietRecord = r ? records::Diet{T(r, "ResultCode"), T(r, "Diet"), T(r, "Remark")} : records::Diet{}; }},

@@ -33,6 +33,8 @@ class Connection;
 //                                                       (active doctors; only affiliated ones with AffiliatedOnly)
 //   2 kReligions         BUILD_FILE..tbCoReligion       ReligionRecord: religion
 //   3 kCompanies         BUILD_FILE..tbCoCompany        CompanyRecord: AccountNumber, CompanyName (active ones)
+//   5 kChiefComplaints   BUILD_FILE..tbCoChiefComplaint ChiefComplaintRecord: ChiefComplaint (the catalogue the
+//                                                       registration picks from and every label reads)
 //   6 kDiets             BUILD_FILE..tbCoDiet           DietRecord: Diet, Remarks
 //   7 kNationalities     BUILD_FILE..tbCoNationality    NationalityRecord: Nationality
 //   9 kServices          BUILD_FILE..tbCoService        ServiceRecord: Service
@@ -58,6 +60,7 @@ enum Kind : qint32 {
     kDoctors = 1,
     kReligions = 2,
     kCompanies = 3,
+    kChiefComplaints = 5,
     kDiets = 6,
     kNationalities = 7,
     kServices = 9,
@@ -86,6 +89,7 @@ struct Address { QString ResultCode, Town, Province; };
 struct Doctor { QString ResultCode, LastName, FirstName, MiddleName; };
 struct Religion { QString ResultCode, religion; };
 struct Company { QString ResultCode, AccountNumber, CompanyName; };
+struct ChiefComplaint { QString ResultCode, ChiefComplaint; };
 struct Diet { QString ResultCode, Diet, Remarks; };
 struct Nationality { QString ResultCode, Nationality; };
 struct Service { QString ResultCode, Service; };
@@ -127,6 +131,7 @@ public:
     records::Doctor DoctorRecord;
     records::Religion ReligionRecord;
     records::Company CompanyRecord;
+    records::ChiefComplaint ChiefComplaintRecord;
     records::Diet DietRecord;
     records::Nationality NationalityRecord;
     records::Service ServiceRecord;

@@ -81,7 +81,8 @@ bool DischargeSheet::FromChart() const
 
 void DischargeSheet::Connect()
 {
-    connect(imgLegend[1], &QToolButton::clicked, this, [this] { reject(); });
+    // The header's close picture is the sheet's close box, drawn by the sheet: it asks as Alt+F4 does.
+    connect(imgLegend[1], &QToolButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdRefreshList, &QPushButton::clicked, this, [this] {
         modGlobals::Trap([this] {
             if (MayDropTypedSheet())

@@ -107,9 +107,12 @@ void frmHBPSCaseRate::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
 QString frmHBPSCaseRate::ValidateUntilUser(const QString& question)
 {
     for (;;) {
-        const QString user = Validated();
-        if (!user.isEmpty())
-            return user;
+        const session::Signer signer = frmTransaction_UserValidation::Ask();
+        if (signer)
+            return signer.EmployeeCode;
+        // Left with Esc: the nurse gave the save up, she typed nothing wrong.
+        if (signer.Cancelled)
+            return {};
         if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification, question) != ui::Button::Yes)
             return {};
     }
@@ -316,9 +319,12 @@ void frmHBPSCaseRate::SendFinal()
                        QStringLiteral("Are you sure you want to send final discharge order to the Billing department?"),
                        ui::DefaultButton::Second) != ui::Button::Yes)
             return;
-        user = Validated();
-        if (!user.isEmpty())
+        const session::Signer signer = frmTransaction_UserValidation::Ask();
+        user = signer.EmployeeCode;
+        if (signer)
             break;
+        if (signer.Cancelled)
+            return;
         if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
                        QStringLiteral("You have entered invalid user information. Selected transaction(s) will not be saved. \n"
                                       "Are you sure you want to Send Final Discharge Order to the Billing department?")) != ui::Button::Yes)

@@ -23,6 +23,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace er_record {
 
@@ -121,6 +122,7 @@ frmClearPatient::frmClearPatient()
     connect(txtClearRemarks, &QPlainTextEdit::textChanged, this, [this] { LimitClearRemarks(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdIgnore, &QPushButton::clicked, this, [this] { cmdIgnore_Click(); });
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Clear Patient for Discharge?"));
 }
 
 frmClearPatient& frmClearPatient::Instance() { return session::FormInstance<frmClearPatient>::Get(); }

@@ -106,14 +106,15 @@ void frmUpdateERRecord::ConnectControls()
 
 void frmUpdateERRecord::ConnectCodesToNames()
 {
-    for (std::size_t i = 0; i < 5; ++i) {
-        ui::ClearCodeWhenNameEdited(txtService[i], txtService[i + 5]);
-        ui::ClearCodeWhenNameEdited(txtDoctor[i], txtDoctor[i + 5]);
-        ui::ClearCodeWhenNameEdited(txtICDCode[i], txtICDCode[i + 5]);
-    }
+    for (std::size_t i = 0; i < 5; ++i)
+        ui::PairCodeWithName(*this, QStringLiteral("Service ID") + QString::number(i + 1), *txtService[i], *txtService[i + 5]);
+    for (std::size_t i = 0; i < 5; ++i)
+        ui::PairCodeWithName(*this, QStringLiteral("Doctor ID") + QString::number(i + 1), *txtDoctor[i], *txtDoctor[i + 5]);
     for (std::size_t i = 0; i < 3; ++i)
-        ui::ClearCodeWhenNameEdited(txtChiefID[i], [label = lblChiefID[i]] { label->clear(); });
-    ui::ClearCodeWhenNameEdited(txtDietID, txtDietName);
+        ui::PairCodeWithName(*this, QStringLiteral("Chief Complaints ") + QString::number(i + 1) + u'.', *txtChiefID[i], *lblChiefID[i]);
+    ui::PairCodeWithName(*this, QStringLiteral("Patient Diet"), *txtDietID, *txtDietName);
+    for (std::size_t i = 0; i < 5; ++i)
+        ui::PairCodeWithName(*this, QStringLiteral("ICD 10 Diagnosis Code ") + QString::number(i + 1), *txtICDCode[i], *txtICDCode[i + 5]);
     // Where the hospital comes from its look-up, Backspace still edits the name it put there.
     ui::ClearCodeWhenNameEdited(txtReferredTo, [this] {
         if (!Switches().SearchReferred())
@@ -128,28 +129,6 @@ void frmUpdateERRecord::ConnectCodesToNames()
 // focus; the nurse looks it up with Enter or erases it.
 bool frmUpdateERRecord::CodesLookedUp()
 {
-    struct Pair {
-        QString box;
-        int tab;
-        QLineEdit* code;
-        std::function<QString()> name;
-    };
-    QList<Pair> pairs;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const QString number = QString::number(i + 1);
-        pairs.append({QStringLiteral("Service ID") + number, 0, txtService[i], [box = txtService[i + 5]] { return box->text(); }});
-    }
-    for (std::size_t i = 0; i < 5; ++i) {
-        const QString number = QString::number(i + 1);
-        pairs.append({QStringLiteral("Doctor ID") + number, 0, txtDoctor[i], [box = txtDoctor[i + 5]] { return box->text(); }});
-    }
-    for (std::size_t i = 0; i < 3; ++i)
-        pairs.append({QStringLiteral("Chief Complaints ") + QString::number(i + 1) + u'.', 1, txtChiefID[i],
-                      [label = lblChiefID[i]] { return label->text(); }});
-    pairs.append({QStringLiteral("Patient Diet"), 1, txtDietID, [this] { return txtDietName->text(); }});
-    for (std::size_t i = 0; i < 5; ++i)
-        pairs.append({QStringLiteral("ICD 10 Diagnosis Code ") + QString::number(i + 1), 1, txtICDCode[i],
-                      [box = txtICDCode[i + 5]] { return box->text(); }});
     if (referralTypedOver_ && Switches().SearchReferred() && !txtReferredTo->text().trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                    QStringLiteral("The hospital in Referred To was not looked up. Please pick it with the button beside Referred To, "
@@ -158,16 +137,7 @@ bool frmUpdateERRecord::CodesLookedUp()
         txtReferredTo->setFocus();
         return false;
     }
-    for (const Pair& pair : pairs) {
-        if (pair.code->text().trimmed().isEmpty() || !pair.name().trimmed().isEmpty())
-            continue;
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.").arg(pair.box));
-        tabERRecord->setCurrentIndex(pair.tab);
-        pair.code->setFocus();
-        return false;
-    }
-    return true;
+    return ui::CodesLookedUp(*this);
 }
 
 bool frmUpdateERRecord::mskDcrDate_Validate()
@@ -233,14 +203,15 @@ bool frmUpdateERRecord::LookUpService(int index)
 
 bool frmUpdateERRecord::LookUpChiefComplaint(int index)
 {
+    // The chief-complaint catalogue, which the registration picks from and the record's load labels from: a
+    // code from another list would come back unlabelled.
     CodeFinder::clsCodeSearch& search = CodeSearch();
-    search.OtherSectionID = QStringLiteral("AA");
-    if (!search.SearchListing(txtChiefID[index]->text().trimmed(), CodeFinder::kOtherRevenues)) {
+    if (!search.SearchListing(txtChiefID[index]->text().trimmed(), CodeFinder::kChiefComplaints)) {
         CodeNotFound(QStringLiteral("Chief complaint code does not exist."));
         return false;
     }
-    txtChiefID[index]->setText(search.OtherRevenueRecord.ResultCode);
-    lblChiefID[index]->setText(QStringLiteral(" ") + search.OtherRevenueRecord.OtherRevenue);
+    txtChiefID[index]->setText(search.ChiefComplaintRecord.ResultCode);
+    lblChiefID[index]->setText(QStringLiteral(" ") + search.ChiefComplaintRecord.ChiefComplaint);
     return true;
 }
 

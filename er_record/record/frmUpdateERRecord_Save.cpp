@@ -25,6 +25,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/shared/database/SavedBoxes.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/reports/Reports.h"
 #include "session/settings/HospitalSettings.h"
@@ -208,6 +209,9 @@ std::optional<er_record::ERRecordValues> frmUpdateERRecord::AskBeforeSaving()
         return std::nullopt;
     }
 
+    // A text the server could not keep is named before anyone is asked to sign.
+    if (!modGlobals::SavedBoxesFit(er_record::ERRecordBoxes(SaveValues(entries, QString()))))
+        return std::nullopt;
     // The acting user signs in again; an empty sign-in may be tried again.
     session::Signer signer = frmTransaction_UserValidation::Ask();
     while (!signer) {

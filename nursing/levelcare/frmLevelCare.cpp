@@ -22,6 +22,7 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "platform/db/Dates.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace nursing::levelcare {
 
@@ -49,6 +50,8 @@ frmLevelCare::frmLevelCare()
     CreateControls();
     ConnectControls();
     SetUpLevelOfCareGrid();
+    // The program's Exit asks Close's question first; once agreed, the shutdown's close asks nothing again.
+    ui::OnExitQuestion(*this, [this] { return Close_Click(); }, [this] { closing_ = true; });
 }
 
 frmLevelCare& frmLevelCare::Instance()

@@ -140,7 +140,8 @@ void NursesNotesTab::LoadNotes()
     InstallNoteKeyFilters();
     modGlobals::RefreshServerDate();
     const QDateTime now = NotesApp().session.ServerNow;
-    const QDateTime admitted = db::dates::Parse(chart_.PatientHeaderValues().txtDateAdmitted);
+    // The chart has said already that its header could not be read: its empty date is no admission date.
+    const QDateTime admitted = chart_.HeaderUnread() ? QDateTime() : db::dates::Parse(chart_.PatientHeaderValues().txtDateAdmitted);
     dtpNotes[0]->setMinimumDate(admitted.isValid() ? admitted.date() : now.date());
     dtpNotes[0]->setMaximumDate(now.date());
     dtpNotes[0]->setDate(now.date());

@@ -192,6 +192,17 @@ QList<modGlobals::SavedBox> ProfileBoxes(const ProfileSave& save)
                   {QStringLiteral("Chief Complaints"), history,
                    save.admission ? QStringLiteral("ChiefComplaint") : QStringLiteral("ChiefComplaints"),
                    save.admission ? save.chiefComplaints.trimmed() : save.chiefComplaints}});
+    if (save.visitVitals) {
+        // The visit's vital signs as the examination's boxes hold them, in the order the save writes them.
+        static const std::pair<const char*, const char*> kVitals[] = {
+            {"BP", "BloodPressure"}, {"HR", "PulseRate"}, {"RR", "RespiratoryRate"}, {"Temp", "Temperature"},
+            {"O2 Sat", "OxygenSaturation"}, {"Weight", "Weight"}, {"Height", "Height"}};
+        for (std::size_t i = 0; i < std::size(kVitals); ++i)
+            boxes.append({QLatin1String(kVitals[i].first), QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QLatin1String(kVitals[i].second),
+                          (*save.visitVitals)[i].trimmed()});
+        boxes.append({QStringLiteral("GCS"), QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("GCS"),
+                      (*save.visitVitals)[9].trimmed()});
+    }
     if (save.cf4)
         for (const ConditionRow& row : *save.cf4)
             if (!row.text.isEmpty())

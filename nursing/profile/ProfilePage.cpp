@@ -267,14 +267,14 @@ void ProfilePage::txtChiefID_KeyPress(int row, int& keyAscii)
             code.clear();
             lblChiefID[std::size_t(row)]->clear();
         } else if (keyAscii == 13) {
+            // The catalogue the chart's header labels the codes from, as the registration picks them.
             CodeFinder::clsCodeSearch& search = *App().components.CodeSearch;
-            search.OtherSectionID = QStringLiteral("AA");
-            if (!search.SearchListing(code.text().trimmed(), CodeFinder::kOtherRevenues)) {
+            if (!search.SearchListing(code.text().trimmed(), CodeFinder::kChiefComplaints)) {
                 ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Chief complaint code does not exist."));
                 return;
             }
-            code.setText(search.OtherRevenueRecord.ResultCode);
-            lblChiefID[std::size_t(row)]->setText(QStringLiteral(" ") + search.OtherRevenueRecord.OtherRevenue);
+            code.setText(search.ChiefComplaintRecord.ResultCode);
+            lblChiefID[std::size_t(row)]->setText(QStringLiteral(" ") + search.ChiefComplaintRecord.ChiefComplaint);
             modGlobals::SendKeysToActiveWindow(QStringLiteral("{TAB}"));
             keyAscii = 0;
         }

@@ -19,6 +19,7 @@
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace nursing::profile {
 
@@ -143,6 +144,7 @@ QWidget* ProfilePage::CreateAdmittingTab()
         chief->addWidget(txtChiefID[std::size_t(i)], i + 1, 1);
         chief->addWidget(cmdChiefIDSearch[std::size_t(i)], i + 1, 2);
         chief->addWidget(lblChiefID[std::size_t(i)], i + 1, 3);
+        ui::PairCodeWithName(*this, QStringLiteral("Chief Complaints %1.").arg(i + 1), *txtChiefID[std::size_t(i)], *lblChiefID[std::size_t(i)]);
     }
     fraChiefComplaints->setEnabled(false);
     fraChiefComplaints->hide();

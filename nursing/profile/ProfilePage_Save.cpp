@@ -16,6 +16,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace nursing::profile {
 
@@ -121,7 +122,10 @@ data::ProfileSave ProfilePage::TypedProfile(const QString& signerCode)
 
 void ProfilePage::cmdSaveprofile_Click()
 {
-    if (unread_.Refuses())
+    // The admitting diagnosis and the complaints shown come from the chart's header: unread, they are empty.
+    if (unread_.Refuses() || chart_.HeaderRefusesSave())
+        return;
+    if (!ui::CodesLookedUp(*this))
         return;
     // A box the server cannot keep is named before anyone is asked to sign.
     bool fits = false;

@@ -417,8 +417,11 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
 
 void VitalSignsTab::cmdPrintVitalSigns_Click()
 {
-    modGlobals::Trap([this] {
-        const session::PatientHeader header = chart_.PatientHeaderValues();
+    const std::optional<session::PatientHeader> read = chart_.HeaderToPrint();
+    if (!read)
+        return;
+    modGlobals::Trap([&] {
+        const session::PatientHeader& header = *read;
         modGlobals::OpenCrystalReport(modGlobals::ReportsFolder() + QStringLiteral("/Vital Signs.rpt"),
                                       {header.txtID, header.txtPatient, header.txtDateAdmitted, header.txtID, header.txtPno, header.txtRoom,
                                        header.txtSex, header.txtAge});

@@ -34,6 +34,7 @@
 #include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 #include "platform/ui/WindowHelpers.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace operating_room {
 
@@ -90,6 +91,18 @@ void frmChart::WireEvents()
         connect(cmdOption[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdAROD, &QPushButton::clicked, this, [this] { cmdAROD_Click(); });
+    // A code typed over a looked-up one loses the name it stood beside: the save asks for the look-up.
+    const std::pair<QLineEdit*, int> pairs[] = {{txtSurgeon[0], 0}, {txtSurgeon[1], 1}, {txtSurgeon[2], 2}, {txtAnesthesiologist, 7},
+                                                {txtAnesth[0], 10}, {txtAnesth[1], 12}, {txtSNurse[0], 3}, {txtSNurse[1], 4},
+                                                {txtSNurse[2], 13}, {txtCNurse[0], 5}, {txtCNurse[1], 6}, {txtOPerformed, 9},
+                                                {txtAROD, 8}};
+    const QString captions[] = {QStringLiteral("Surgeon"), QStringLiteral("Surgeons' 1st Asst."), QStringLiteral("Surgeons' 2nd Asst."),
+                                QStringLiteral("Anesthesiologist"), QStringLiteral("Anesthesiologists' 1st Asst."),
+                                QStringLiteral("Anesthesiologists' 2nd Asst."), QStringLiteral("S. Nurse 1"), QStringLiteral("S. Nurse 2"),
+                                QStringLiteral("S. Nurse 3"), QStringLiteral("C. Nurse 1"), QStringLiteral("C. Nurse 2"),
+                                QStringLiteral("Procedure"), QStringLiteral("AROD")};
+    for (std::size_t i = 0; i < std::size(pairs); ++i)
+        ui::PairCodeWithName(*this, captions[i], *pairs[i].first, *lblInfo[std::size_t(pairs[i].second)]);
 
     // The anesthesia's end and the anesthesia record's "Time Ended:" follow each other; "Time Started:"
     // sets the anesthesia time, never the reverse.

@@ -129,6 +129,7 @@ public:
     void CodeBox_KeyPress(QLineEdit& box, int& keyAscii);
     void NurseBox_KeyPress(QLineEdit& box, int& keyAscii);
     void txtPhicCode_KeyPress(int& keyAscii);
+    void CategoryFollowsUnits();
 
     // Checks no command calls: whether a scrub (or circulating) nurse code is an employee's; whether an
     // other-revenue item has a fixed rate.

@@ -11,6 +11,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "operating_room/record/ChartLookups.h"
 #include "operating_room/record/KeyRules.h"
+#include "operating_room/record/OperationRecordLoad.h"
 #include "operating_room/OperatingRoomData.h"
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/OperatingRoomLinks.h"
@@ -19,6 +20,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/lookups/OwnRecords.h"
+#include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/lists/RVSList.h"
 #include "platform/ui/SendKeys.h"
@@ -98,6 +100,7 @@ void frmChart::txtPhicCode_KeyPress(int& keyAscii)
 {
     txtRVSDescription->clear();
     lblInfo[15]->clear();
+    CategoryFollowsUnits();
     keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
     if (keyAscii != 13)
         return;
@@ -126,6 +129,15 @@ void frmChart::txtPhicCode_KeyPress(int& keyAscii)
         txtRVSDescription->setText(choice.PHICDescription);
         lblInfo[15]->setText(choice.Unit);
     });
+    CategoryFollowsUnits();
+}
+
+void frmChart::CategoryFollowsUnits()
+{
+    // Where the category is the RVS points' (its box disabled), a new operation takes it from the points of
+    // the RVS code entered, as a stored one takes it from the points it was saved with.
+    if (session::SiteSettings().ORCategoryAuto)
+        cboCategory->setEditText(CategoryByUnits(lblInfo[15]->text()).value_or(QString()));
 }
 
 void frmChart::cmdAROD_Click()

@@ -23,6 +23,7 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace operating_room {
 
@@ -171,6 +172,8 @@ bool frmChart::SaveOperationChart()
     auto& search = session::App().components.CodeSearch;
     if (!search)
         throw std::runtime_error("The code search component is not available.");
+    if (!ui::CodesLookedUp(*this))
+        return false;
     if (const std::optional<CheckFailure> failure = FirstFailingCheck(Entries(), *search)) {
         ShowRefusal(*failure);
         return false;

@@ -12,6 +12,7 @@
 #include "platform/ui/Named.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramReset.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace operating_room {
 
@@ -87,6 +88,8 @@ frmOthers::frmOthers()
         connect(opt3[std::size_t(index)], &QRadioButton::clicked, this, [this, index] { opt3_Click(index); });
     }
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    // Only Accept keeps the marks and texts: the close box asks before they are dropped.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Clearance Details? What you marked will not be kept."));
 }
 
 frmOthers& frmOthers::Instance() { return session::FormInstance<frmOthers>::Get(); }

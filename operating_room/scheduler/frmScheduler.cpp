@@ -188,9 +188,10 @@ void frmScheduler::ResetScheduleEntry()
     modGlobals::Trap([this] {
         modGlobals::RefreshServerDate();
         const QDateTime now = session::App().session.ServerNow;
+        const QDateTime proposed = chart::ProposedStart(now);
         dtpSchedule->setDateTimeRange(now, now.addDays(6));
-        dtpSchedule->setDateTime(now);
-        cboStartTime->setEditText(chart::WholeHour(now));
+        dtpSchedule->setDateTime(proposed);
+        cboStartTime->setEditText(chart::WholeHour(proposed));
         LoadORRoomsAndDaySettings();
         MonthView1->setSelectedDate(now.date());
         LoadDaySchedule();

@@ -17,6 +17,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "platform/ui/FormConstants.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace operating_room {
 
@@ -71,6 +72,7 @@ frmORTag::frmORTag()
     layout->addWidget(heading);
     layout->addLayout(fields);
     layout->addLayout(commands);
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave the operation tag?"));
 }
 
 frmORTag& frmORTag::Instance() { return session::FormInstance<frmORTag>::Get(); }

@@ -52,7 +52,7 @@ const QString kColumnQuestion = QStringLiteral("SELECT COL_LENGTH(?, ?)");
 
 bool Asked(Connection& conn, const QString& key, const QString& question, const QStringList& values)
 {
-    QHash<QString, bool>& answers = conn.CatalogueAnswers();
+    QHash<QString, bool>& answers = conn.Catalogue().Answers();
     if (const auto it = answers.constFind(key); it != answers.constEnd())
         return it.value();
     Params bound;
@@ -101,14 +101,22 @@ const QList<AssumedName>& AssumedNames()
     return names;
 }
 
+// Each answered again by the names as the program wrote them (CatalogueMemory::Remembered).
+const char kTablesByText = 0;
+const char kColumnsByText = 0;
+
 bool ServerHasTable(Connection& conn, const QString& table)
 {
-    return Asked(conn, QStringLiteral("T:") + TableKey(table), kTableQuestion, {table});
+    return conn.Catalogue().Remembered(&kTablesByText, table, [&] {
+        return Asked(conn, QStringLiteral("T:") + TableKey(table), kTableQuestion, {table});
+    });
 }
 
 bool ServerHasColumn(Connection& conn, const QString& table, const QString& column)
 {
-    return Asked(conn, QStringLiteral("C:") + TableKey(table) + u'.' + column.toUpper(), kColumnQuestion, {table, column});
+    return conn.Catalogue().Remembered(&kColumnsByText, std::pair(table, column), [&] {
+        return Asked(conn, QStringLiteral("C:") + TableKey(table) + u'.' + column.toUpper(), kColumnQuestion, {table, column});
+    });
 }
 
 bool ServerHasColumns(Connection& conn, const QString& table, const QStringList& columns)
@@ -121,9 +129,51 @@ bool ServerHasColumns(Connection& conn, const QString& table, const QStringList&
 
 QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, QString>>& columns)
 {
-    QList<QVariant> lengths;
-    if (columns.isEmpty())
+    // COL_LENGTH answers bytes, twice the characters of a national text: each database's own list of its
+    // columns gives the characters. The database is a name of the program's own table, never a value.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QList<QVariant> lengths(columns.size());
+    QStringList databases;
+    QHash<QString, QList<int>> asked;  // by database, the places of its columns
+    for (int k = 0; k < columns.size(); ++k) {
+        const QString key = TableKey(columns[k].first);
+        const QString database = key.section(QLatin1String(".."), 0, 0);
+        if (!key.contains(QLatin1String("..")) || !plainName.match(database).hasMatch())
+            continue;
+        if (!asked.contains(database))
+            databases.append(database);
+        asked[database].append(k);
+    }
+    if (databases.isEmpty())
         return lengths;
+    QStringList selects;
+    Params bound;
+    for (const QString& database : databases) {
+        QStringList wanted;
+        for (const int k : asked.value(database)) {
+            wanted.append(QStringLiteral("(TABLE_NAME = ? AND COLUMN_NAME = ?)"));
+            bound << TableKey(columns[k].first).section(QLatin1String(".."), 1) << columns[k].second;
+        }
+        selects.append(QStringLiteral("SELECT '%1' AS DatabaseName, TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH "
+                                      "FROM %1.INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = 'dbo' AND (%2)")
+                           .arg(database, wanted.join(QStringLiteral(" OR "))));
+    }
+    QHash<QString, QVariant> found;
+    for (Recordset rs = conn.Open(selects.join(QStringLiteral(" UNION ALL ")), bound); !rs.Eof(); rs.MoveNext())
+        found.insert(rs.Text(0).toUpper() + u'|' + rs.Text(1).toUpper() + u'|' + rs.Text(2).toUpper(), rs.Value(3));
+    for (int k = 0; k < columns.size(); ++k) {
+        const QString key = TableKey(columns[k].first);
+        lengths[k] = found.value(key.section(QLatin1String(".."), 0, 0) + u'|' + key.section(QLatin1String(".."), 1) + u'|' +
+                                 columns[k].second.toUpper());
+    }
+    return lengths;
+}
+
+QList<bool> ColumnsHeldNow(Connection& conn, const QList<std::pair<QString, QString>>& columns)
+{
+    QList<bool> held;
+    if (columns.isEmpty())
+        return held;
     QStringList asked;
     Params bound;
     for (const auto& [table, column] : columns) {
@@ -132,8 +182,8 @@ QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, Q
     }
     const Recordset rs = conn.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
     for (int k = 0; k < columns.size(); ++k)
-        lengths.append(rs.Value(k));
-    return lengths;
+        held.append(!rs.Value(k).isNull());
+    return held;
 }
 
 bool IsCatalogueQuestion(const QString& statement)

@@ -25,9 +25,15 @@ bool ServerHasTable(Connection& conn, const QString& table);
 bool ServerHasColumn(Connection& conn, const QString& table, const QString& column);
 bool ServerHasColumns(Connection& conn, const QString& table, const QStringList& columns);
 
-// The server's length of each (table, column) (COL_LENGTH: NULL where the table lacks the column), all asked in
+// The most characters the server keeps in each (table, column): a text column's declared length, counted in
+// characters whether it is national or not (COL_LENGTH would give bytes, twice the characters of NVARCHAR);
+// -1 for a text of no limit, NULL where the table lacks the column or the column holds no text. All asked in
 // one read and afresh each time, unlike the answers above: a save holds its texts to the lengths as they stand.
 QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, QString>>& columns);
+
+// Whether the server holds each (table, column) now, all asked in one read and afresh, whatever the column's
+// kind (COL_LENGTH is NULL only where there is no such column).
+QList<bool> ColumnsHeldNow(Connection& conn, const QList<std::pair<QString, QString>>& columns);
 
 // Whether the statement is one of the questions those two ask of the catalogue.
 bool IsCatalogueQuestion(const QString& statement);

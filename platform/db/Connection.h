@@ -7,6 +7,7 @@
 #include <memory>
 #include <source_location>
 
+#include "platform/db/CatalogueMemory.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FunctionRegistry.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -58,8 +59,9 @@ public:
     virtual QDateTime ServerNow();
 
     // What the server's catalogue answered of the tables and columns asked about (Catalogue.h), each asked
-    // once on this connection: a new sign-in opens a new connection and asks again.
-    QHash<QString, bool>& CatalogueAnswers() { return catalogue_; }
+    // once on this connection, and what was made of the answers: a new sign-in opens a new connection and
+    // asks again.
+    CatalogueMemory& Catalogue() { return catalogue_; }
 
 protected:
     // What each back-end does for Open, Execute and OpenRows.
@@ -106,8 +108,14 @@ private:
     int commandTimeout_ = 30;
     int level_ = 0;
     bool ended_ = false;
-    QHash<QString, bool> catalogue_;
+    CatalogueMemory catalogue_;
 };
+
+template <class Made>
+const Made& PerConnection<Made>::On(Connection& conn) const
+{
+    return conn.Catalogue().MadeBy<Made>(this, [&] { return make_(conn); });
+}
 
 // Begins in its constructor; rolls back in its destructor unless Commit() was called.
 class Transaction {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <utility>
 
 #include "platform/db/Connection.h"
@@ -13,6 +14,9 @@ namespace db {
 // are documented to hold (db::AssumedNames). The embedded procedures and components that stand in for the
 // hospital's own write the documented columns of their rows always, and each assumed one only where the file
 // holds it, so that on such a server the save that called them goes on to its own statements.
+// What a file keeps is asked once per connection and name; the statements these helpers write over a row's
+// kept columns are made once per connection for the same table and columns (in the same order), and run
+// again with the next row's values, so that a save's line pays nothing for the question.
 using ColumnValues = QList<std::pair<QString, QVariant>>;
 
 // Whether the file holds the column, or the column is not one the program assumes (and so must be there).
@@ -63,5 +67,15 @@ void InsertKept(Connection& conn, const QString& table, const ColumnValues& valu
 // rows changed.
 int UpdateKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& where,
                 const Params& whereValues = {});
+
+// A statement of the caller's own over the kept ones of the columns (an upsert, say): made by make from their
+// names, in their order, once per connection for the same table, columns and form (a text that tells apart
+// the statements a caller makes of the same columns), with the kept ones' values to bind.
+struct StatementOverKept {
+    QString sql;
+    Params binds;
+};
+StatementOverKept OverKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& form,
+                           const std::function<QString(const QStringList& kept)>& make);
 
 }  // namespace db

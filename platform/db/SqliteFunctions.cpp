@@ -649,6 +649,20 @@ int ServerColumnLength(const QString& declared)
     return -1;
 }
 
+// information_schema.columns' CHARACTER_MAXIMUM_LENGTH of a column declared so: a text's most characters,
+// -1 for a text of no limit, NULL for any other kind.
+void CharacterLength(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* declared = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QString type = QString::fromUtf8(declared ? declared : "");
+    const tsql::StoredType stored = tsql::StoredTypeOf(type);
+    if (stored.kind == tsql::StoredAs::Text)
+        return sqlite3_result_int(ctx, stored.length);
+    if (ServerColumnLength(type) == -1)
+        return sqlite3_result_int(ctx, -1);
+    sqlite3_result_null(ctx);
+}
+
 // COL_LENGTH(table, column): the column's length as the server gives it (ServerColumnLength), NULL when the
 // table lacks the column or there is no such table. A column on file is found in the connection's own copy of
 // the schema, which prepares nothing: the saves guard their newer columns with it on every run. Anything else
@@ -703,6 +717,7 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
         {"tsql_str", 3, Str, true},              {"like", 2, SqlLike, true},
         {"like", 3, SqlLike, true},                 {"tsql_col_length", 2, ColumnLength, false},
         {"tsql_object_id", 1, ObjectHeld, false},
+        {"tsql_character_length", 1, CharacterLength, true},
     };
     for (const Function& f : functions)
         sqlite3_create_function_v2(handle, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),

@@ -179,25 +179,38 @@ void AppendSubquery(Tokens& out, const char* sql, bool space)
 
 // DB..object and DB.dbo.object become one quoted name "DB..object"; information_schema.parameters and
 // sys.procedures become the server's lists of procedure parameters and procedures for the current database,
-// DB.information_schema.parameters and DB.sys.procedures those of the database named.
+// DB.information_schema.parameters and DB.sys.procedures those of the database named, and
+// DB.information_schema.columns the columns of that database's tables, with a text's length in characters.
 Tokens MergeQualifiedNames(const Tokens& in)
 {
     Tokens out;
     for (int i = 0; i < in.size(); ++i) {
         const Token& t = in[i];
         if (IsName(t) && i + 4 < in.size() && IsOp(in[i + 1], ".") && IsOp(in[i + 3], ".") &&
-            ((IsWord(in[i + 2], "information_schema") && IsWord(in[i + 4], "parameters")) ||
+            ((IsWord(in[i + 2], "information_schema") && (IsWord(in[i + 4], "parameters") || IsWord(in[i + 4], "columns"))) ||
              (IsWord(in[i + 2], "sys") && IsWord(in[i + 4], "procedures")))) {
             // The database is a name token of the statement, never a value: it joins the subquery as a literal.
             const QString database = t.text.toUpper();
             static const QRegularExpression plainName(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
             if (!plainName.match(database).hasMatch())
                 Fail(QStringLiteral("Database '%1' does not exist.").arg(t.text));
-            const bool parameters = IsWord(in[i + 2], "information_schema");
-            const QString sub = parameters
-                                    ? QStringLiteral("(SELECT * FROM \"INFORMATION_SCHEMA.PARAMETERS\" WHERE SPECIFIC_CATALOG = '%1')")
-                                    : QStringLiteral("(SELECT name, type, type_desc FROM \"SYS.PROCEDURES\" WHERE DATABASE_NAME = '%1')");
-            AppendSubquery(out, sub.arg(database).toLatin1().constData(), t.space);
+            QString sub;
+            if (IsWord(in[i + 4], "columns"))
+                // The file keeps each database's tables and views as "DB..table"; a text's declared length is
+                // its characters, whatever the bytes the server's COL_LENGTH gives for it.
+                sub = QStringLiteral("(SELECT '%1' AS TABLE_CATALOG, 'dbo' AS TABLE_SCHEMA, "
+                                     "substr(m.name, %2) COLLATE TSQL AS TABLE_NAME, p.name COLLATE TSQL AS COLUMN_NAME, "
+                                     "p.cid + 1 AS ORDINAL_POSITION, tsql_character_length(p.type) AS CHARACTER_MAXIMUM_LENGTH "
+                                     "FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+                                     "WHERE m.type IN ('table', 'view') AND substr(m.name, 1, %3) = '%1..')")
+                          .arg(database)
+                          .arg(database.size() + 3)
+                          .arg(database.size() + 2);
+            else if (IsWord(in[i + 2], "information_schema"))
+                sub = QStringLiteral("(SELECT * FROM \"INFORMATION_SCHEMA.PARAMETERS\" WHERE SPECIFIC_CATALOG = '%1')").arg(database);
+            else
+                sub = QStringLiteral("(SELECT name, type, type_desc FROM \"SYS.PROCEDURES\" WHERE DATABASE_NAME = '%1')").arg(database);
+            AppendSubquery(out, sub.toLatin1().constData(), t.space);
             i += 4;
         } else if (IsName(t) && i + 3 < in.size() && IsOp(in[i + 1], ".") && IsOp(in[i + 2], ".") && IsName(in[i + 3]) &&
             !in[i + 1].space && !in[i + 2].space) {

@@ -39,6 +39,7 @@ public:
     std::function<void()> exitClose;
     // A window that asks before typed work is dropped: its own test, or what it held when last shown or kept.
     bool watchesTypedWork = false;
+    QString typedWorkQuestion;
     std::function<bool()> typedTest;
     QStringList kept;
 
@@ -142,6 +143,7 @@ void AskBeforeDroppingTypedWork(QWidget& window, const QString& question, std::f
 {
     EscapeRule& rule = RuleOf(window);
     rule.watchesTypedWork = true;
+    rule.typedWorkQuestion = question;
     rule.typedTest = std::move(typed);
     rule.Keep();
     rule.closeCommand = [target = QPointer<QWidget>(&window), question] {
@@ -183,11 +185,16 @@ bool ExitAgreed(const QList<QWidget*>& windows)
     QList<QPointer<EscapeRule>> agreed;
     for (QWidget* window : windows) {
         EscapeRule* rule = window ? FoundRule(*window) : nullptr;
-        if (!rule || !rule->exitQuestion)
+        if (!rule)
             continue;
-        if (!rule->exitQuestion())
+        if (rule->exitQuestion) {
+            if (!rule->exitQuestion())
+                return false;
+            agreed.append(rule);
+        } else if (rule->watchesTypedWork && HoldsTypedWork(*window) &&
+                   MsgBox(Icon::Question, Buttons::YesNo, QStringLiteral("Confirmation"), rule->typedWorkQuestion) != Button::Yes) {
             return false;
-        agreed.append(rule);
+        }
     }
     for (const QPointer<EscapeRule>& rule : agreed)
         if (rule && rule->exitClose)

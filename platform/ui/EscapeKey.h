@@ -49,8 +49,9 @@ bool HoldsTypedWork(QWidget& window);
 // before it lets anything go, and goes on only when the window agrees; a window that agreed is then closed
 // without the question again (close).
 void OnExitQuestion(QWidget& window, std::function<bool()> ask, std::function<void()> close);
-// Asks each window's exit question in turn, stopping at the first No (false: the program stays, every
-// window as it was). When every one agrees, closes those that asked and answers true.
+// Asks each window's exit question in turn, and each window that asks before typed work is dropped its
+// question while it holds some, stopping at the first No (false: the program stays, every window as it
+// was). When every one agrees, closes those that have an exit question and answers true.
 bool ExitAgreed(const QList<QWidget*>& windows);
 
 }  // namespace ui

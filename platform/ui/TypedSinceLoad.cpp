@@ -19,6 +19,45 @@ namespace {
 // Kept on the part itself, so it ends with the part.
 constexpr char kLoadedProperty[] = "er_loadedContents";
 
+// The changes made to a model's rows, columns and shown contents (texts and ticks; not colours or fonts),
+// counted as its edits and the program's own changes come: a grid's contents are known to have changed
+// without reading its every cell, which for a long list cost more than loading it. Kept on the model, so it
+// ends with the model.
+class ModelChanges : public QObject {
+public:
+    static ModelChanges& Of(QAbstractItemModel& model)
+    {
+        if (auto* changes = model.findChild<ModelChanges*>(Name(), Qt::FindDirectChildrenOnly))
+            return *changes;
+        return *new ModelChanges(model);
+    }
+    quint64 Count() const { return count_; }
+
+private:
+    explicit ModelChanges(QAbstractItemModel& model) : QObject(&model)
+    {
+        setObjectName(Name());
+        const auto changed = [this] { ++count_; };
+        connect(&model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole) ||
+                        roles.contains(Qt::CheckStateRole))
+                        ++count_;
+                });
+        connect(&model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(&model, &QAbstractItemModel::rowsMoved, this, changed);
+        connect(&model, &QAbstractItemModel::columnsInserted, this, changed);
+        connect(&model, &QAbstractItemModel::columnsRemoved, this, changed);
+        connect(&model, &QAbstractItemModel::columnsMoved, this, changed);
+        connect(&model, &QAbstractItemModel::modelReset, this, changed);
+        connect(&model, &QAbstractItemModel::layoutChanged, this, changed);
+    }
+    static QString Name() { return QStringLiteral("er_modelChanges"); }
+
+    quint64 count_ = 0;
+};
+
 }  // namespace
 
 QStringList HeldContents(QWidget& part)
@@ -35,15 +74,9 @@ QStringList HeldContents(QWidget& part)
             held << combo->currentText();
         else if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable())
             held << QString::number(int(button->isChecked()));
-        else if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->model()) {
-            const QAbstractItemModel& model = *view->model();
-            held << QStringLiteral("%1x%2").arg(model.rowCount()).arg(model.columnCount());
-            for (int row = 0; row < model.rowCount(); ++row)
-                for (int column = 0; column < model.columnCount(); ++column) {
-                    const QModelIndex cell = model.index(row, column);
-                    held << cell.data().toString() << cell.data(Qt::CheckStateRole).toString();
-                }
-        }
+        else if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->model())
+            // Which model the grid shows, and how many changes that model has seen.
+            held << QStringLiteral("%1:%2").arg(quintptr(view->model())).arg(ModelChanges::Of(*view->model()).Count());
     }
     return held;
 }

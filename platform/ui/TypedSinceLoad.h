@@ -12,7 +12,9 @@ class QWidget;
 namespace ui {
 
 // What the part's boxes, ticks and grids hold, control by control, in a fixed order: two readings differ
-// exactly when something in them was changed in between.
+// when something in them was changed in between. A grid is read as its model and the count of the changes
+// that model has seen since it was first read (rows, columns, shown texts and ticks), not cell by cell: an
+// edit to a grid counts even where it put back what was there.
 QStringList HeldContents(QWidget& part);
 
 // The part holds now what was loaded (a load, or a save, ended).

@@ -59,6 +59,8 @@ frmRecievable::frmRecievable()
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     ui::OnCloseBox(*this, [this] { Command1_Click(2); });
+    // The program's Exit asks what Close asks; the program's shutdown then closes the window.
+    ui::OnExitQuestion(*this, [this] { return ConfirmLeave(); }, {});
     connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
     connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
     connect(mshflexList, &QTableView::doubleClicked, this, [this] { mshflexList_DblClick(); });

@@ -4,6 +4,7 @@
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
+#include "registration/data/PatientTables.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 
@@ -11,11 +12,11 @@ namespace registration::data {
 
 namespace {
 
-const QString kMaster = QStringLiteral("PATIENT_DATA..tbMaster");
-const QString kMaster2 = QStringLiteral("PATIENT_DATA..tbMaster2");
-const QString kOutPatient = QStringLiteral("PATIENT_DATA..tbOutPatient");
-const QString kHistory = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
-const QString kErMaster = QStringLiteral("PATIENT_DATA..tbERMaster");
+const QString& kMaster = kMasterTable;
+const QString& kMaster2 = kMaster2Table;
+const QString& kOutPatient = kOutPatientTable;
+const QString& kHistory = kHistoryTable;
+const QString& kErMaster = kErMasterTable;
 
 QString KeyColumn(ExtraKey key)
 {
@@ -98,20 +99,20 @@ QSet<int> MissingGuardedColumns(const QList<ExtraColumn>& columns)
         asked.append({columns[i].table, columns[i].column});
         guarded.append(i);
     }
-    const QList<QVariant> lengths = db::ColumnLengths(session::Db(), asked);
+    const QList<bool> held = db::ColumnsHeldNow(session::Db(), asked);
     QSet<int> missing;
-    for (int k = 0; k < guarded.size(); ++k) {
-        if (lengths.at(k).isNull())
+    for (int k = 0; k < guarded.size(); ++k)
+        if (!held.at(k))
             missing.insert(guarded[k]);
-    }
     return missing;
 }
 
 }  // namespace
 
-void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
-                      const QString& idNum)
+QStringList WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
+                             const QString& idNum)
 {
+    QStringList notStored;
     const QSet<int> missing = MissingGuardedColumns(columns);
     QStringList tables;
     for (const ExtraColumn& column : columns) {
@@ -121,6 +122,7 @@ void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& val
     for (const QString& table : tables) {
         QStringList assignments;
         db::Params bound;
+        QStringList typed;  // the boxes of this table that hold something to store
         ExtraKey key = ExtraKey::Person;
         for (int i = 0; i < columns.size(); ++i) {
             if (columns[i].table != table || missing.contains(i))
@@ -128,14 +130,18 @@ void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& val
             assignments.append(columns[i].column + QStringLiteral(" = ?"));
             bound.append(values.value(i));
             key = columns[i].key;
+            if (!db::Recordset::ToText(values.value(i)).trimmed().isEmpty() && !typed.contains(columns[i].box))
+                typed.append(columns[i].box);
         }
         if (assignments.isEmpty())
             continue;  // every column of it is one the table lacks
         bound.append(key == ExtraKey::Person ? hospNum : idNum);
-        session::Db().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                  .arg(table, assignments.join(QStringLiteral(", ")), KeyColumn(key)),
-                              bound);
+        if (session::Db().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                      .arg(table, assignments.join(QStringLiteral(", ")), KeyColumn(key)),
+                                  bound) == 0)
+            notStored += typed;
     }
+    return notStored;
 }
 
 std::optional<QString> PhilHealthNumber(const QString& hospNum)

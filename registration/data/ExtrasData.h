@@ -42,9 +42,10 @@ extern const QList<ExtraColumn> kUrgencyAndMedications;
 std::optional<QStringList> ReadExtraTexts(const QList<ExtraColumn>& columns, const QString& key);
 // Writes the values into the columns of the rows the keys address: one UPDATE per table, in the order
 // the tables first appear, so each row is written once. A guarded column the table lacks is left out (one
-// read asks for all of them). A missing row changes nothing.
-void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
-                      const QString& idNum);
+// read asks for all of them). A missing row changes nothing: answers the boxes holding something that a
+// missing row left unstored, in the columns' order.
+QStringList WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
+                             const QString& idNum);
 
 // The person's PhilHealth number: tbMaster's own number, else tbMaster2's; none without a tbMaster2 row.
 std::optional<QString> PhilHealthNumber(const QString& hospNum);

@@ -17,6 +17,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ frmCheckData::frmCheckData()
     cmdDiet->setFixedWidth(30);
     txtDiet[1]->setReadOnly(true);
     txtDiet[1]->hide();
+    // A diet name typed over a looked-up one is no longer that diet: its code goes, and the save keeps the
+    // stored diet as it does for a name never looked up.
+    ui::ClearCodeWhenNameEdited(txtDiet[0], txtDiet[1]);
     dietRow->addWidget(txtDiet[0], 1);
     dietRow->addWidget(cmdDiet);
     dietRow->addWidget(txtDiet[1]);

@@ -59,6 +59,10 @@ struct RegistrationRecord;
 class frmRegister : public QDialog {
     Q_OBJECT
 public:
+    // Every box whose text the save writes, with the column it is kept in, checked before the clerk signs
+    // (frmRegister_SavedBoxes.cpp). everyBox: every box the save may write, whatever the switches and the
+    // panels shown, as the list of the save's columns.
+    QList<modGlobals::SavedBox> SavedTextBoxes(bool everyBox = false) const;
     frmRegister();
     ~frmRegister() override;
 
@@ -73,6 +77,8 @@ public:
     // is not hidden), and its caption.
     bool ControlShown(const QString& name) const;
     QString ControlCaption(const QString& name) const;
+    // The caption the form shows beside a box, by the box's name.
+    QString BoxCaption(const QString& box) const;
     // Every apostrophe in the window's text boxes (the controls named "txt...") becomes a backquote, as the
     // shared ReplaceQuotesInTextBoxes does for any window; the boxes are found among the names the window
     // has taken rather than by a search of its hundreds of controls.
@@ -129,6 +135,8 @@ public:
     // The parts of the person's record whose read failed when the patient was found or the registration
     // loaded: the save leaves their stored rows as they are and says so. The clearing routine empties it.
     session::UnreadParts Unread;
+    // The boxes of the last save whose typed value found no row of the hospital's to hold it, by name.
+    QStringList NotStored;
     static const QString kRegistrationPart;
     static const QString kDependentsPart;
     static const QString kOtherMasterInfoPart;
@@ -431,6 +439,7 @@ private:
 
     // Design (frmRegister_Design*.cpp).
     void BuildWindow();
+    void PairCodesWithNames();
     QWidget* BuildHeader();
     QWidget* BuildPersonalTab();
     QWidget* BuildConsultationTab();
@@ -494,8 +503,8 @@ private:
     // The save (frmRegister_Save.cpp): the guards up to the user's access code, the master record's
     // properties, the registration as the statements take it, and what follows the commit.
     bool PassSaveGuards();
-    // The free-text boxes of the visit's history with the columns they are saved in.
-    QList<modGlobals::SavedBox> HistoryTextBoxes() const;
+    static QString ExtraCaption(const QString& box);
+
     void SetMasterProperties(PersonFinder::PersonRecord& master) const;
     registration::RegistrationRecord CollectRegistration();
     void FinishSavedRegistration(const registration::RegistrationRecord& record);

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/CodeFollowsName.h"
 #include "platform/ui/EscapeKey.h"
 #include "registration/window/DesignHelpers.h"
 #include "registration/window/frmRegister.h"
@@ -83,6 +84,23 @@ void frmRegister::BuildWindow()
     layout->setMenuBar(Toolbar1);
     layout->addWidget(header);
     layout->addWidget(tabRegistration, 1);
+    PairCodesWithNames();
+}
+
+void frmRegister::PairCodesWithNames()
+{
+    // Each code the clerk types stands beside what its look-up showed: typed over, its name goes, and the
+    // save asks for the look-up before a code goes out under another's name.
+    ui::PairCodeWithName(*this, QStringLiteral("Civil Status"), *txtCivil, *lblCivil);
+    ui::PairCodeWithName(*this, QStringLiteral("Nationality"), *txtNationality, *lblNationality);
+    ui::PairCodeWithName(*this, QStringLiteral("Religion"), *txtReligion, *lblReligion);
+    ui::PairCodeWithName(*this, QStringLiteral("Town / Prov."), *txtTown, *lblTown);
+    for (int i = 0; i < 5; ++i)
+        ui::PairCodeWithName(*this, QStringLiteral("Service %1").arg(i + 1), *txtService[i], *lblServiceDesc[i]);
+    for (int i = 0; i < 5; ++i)
+        ui::PairCodeWithName(*this, QStringLiteral("Doctor %1").arg(i + 1), *txtDoctor[i], *txtDoctor[i + 5]);
+    for (int i = 0; i < 5; ++i)
+        ui::PairCodeWithName(*this, QStringLiteral("Chief Complaint %1").arg(i + 1), *txtChiefID[i], *lblChiefID[i]);
 }
 
 QWidget* frmRegister::BuildHeader()

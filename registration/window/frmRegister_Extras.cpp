@@ -76,9 +76,9 @@ QVariantList BoxTexts(const frmRegister& window, const QList<ExtraColumn>& colum
     return values;
 }
 
-void WriteBoxes(const frmRegister& window, const QList<ExtraColumn>& columns, const QString& hospNum, const QString& idNum)
+QStringList WriteBoxes(const frmRegister& window, const QList<ExtraColumn>& columns, const QString& hospNum, const QString& idNum)
 {
-    WriteExtraValues(columns, BoxTexts(window, columns), hospNum, idNum);
+    return WriteExtraValues(columns, BoxTexts(window, columns), hospNum, idNum);
 }
 
 template <std::size_t N>
@@ -383,7 +383,7 @@ void frmRegister::SaveMasterAndVisitExtras()
                                                 : QVariant(level);
     columns += kUrgencyAndMedications;
     values << levelValue << txtERRegMeds->toPlainText().replace(QLatin1Char('\''), QLatin1Char('`'));
-    WriteExtraValues(columns, values, txtHospital[0]->text(), txtHospital[2]->text());
+    NotStored += WriteExtraValues(columns, values, txtHospital[0]->text(), txtHospital[2]->text());
 }
 
 void frmRegister::SaveVisitHistoryExtras()
@@ -391,11 +391,11 @@ void frmRegister::SaveVisitHistoryExtras()
     const QString hospNum = txtHospital[0]->text();
     const QString idNum = txtHospital[2]->text();
     if (!Unread.IsUnread(kOxygenAndWaistPart))
-        WriteBoxes(*this, kOxygenAndWaist, hospNum, idNum);
+        NotStored += WriteBoxes(*this, kOxygenAndWaist, hospNum, idNum);
     if (ControlShown(QStringLiteral("frAdmDiagnosis")) && !Unread.IsUnread(kAdmittingDiagnosisPart))
-        WriteBoxes(*this, kAdmittingDiagnosis, hospNum, idNum);
+        NotStored += WriteBoxes(*this, kAdmittingDiagnosis, hospNum, idNum);
     if (session::Switches().WorkingDiagnosis() && !Unread.IsUnread(kWorkingDiagnosisPart))
-        WriteBoxes(*this, kWorkingDiagnosis, hospNum, idNum);
+        NotStored += WriteBoxes(*this, kWorkingDiagnosis, hospNum, idNum);
 }
 
 void frmRegister::SaveAdditionalERInfo()

@@ -35,6 +35,7 @@
 #include "session/shared/VisitWindows.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void frmRegister::AutoDischargeOPD(const QString& opdIdNum, const QString& emplo
 bool frmRegister::PassSaveGuards()
 {
     if (Unread.Refuses({kRegistrationPart}))
+        return false;
+    if (!ui::CodesLookedUp(*this))
         return false;
     const session::clsParameters& switches = session::Switches();
     if (!FromOPD && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&
@@ -127,23 +130,10 @@ bool frmRegister::PassSaveGuards()
             return false;
         }
     }
-    if (!modGlobals::SavedBoxesFit(HistoryTextBoxes()))
+    if (!modGlobals::SavedBoxesFit(SavedTextBoxes()))
         return false;
     saveSigner_ = frmTransaction_UserValidation::Ask();
     return saveSigner_.Signed();
-}
-
-QList<modGlobals::SavedBox> frmRegister::HistoryTextBoxes() const
-{
-    const QString history = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
-    QList<modGlobals::SavedBox> boxes = {
-        {QStringLiteral("Chief Complaints"), history, QStringLiteral("ChiefComplaints"), txtChief->toPlainText()},
-        {QStringLiteral("Meds"), history, QStringLiteral("ERRegMedications"), txtERRegMeds->toPlainText()}};
-    if (ControlShown(QStringLiteral("frAdmDiagnosis")))
-        boxes.append({QStringLiteral("Admitting Diagnosis"), history, QStringLiteral("AdmDiagnosis"), txtAdmDiagnosis->text()});
-    if (session::Switches().WorkingDiagnosis())
-        boxes.append({QStringLiteral("Working Diagnosis"), history, QStringLiteral("WorkingDiagnosis"), txtWorkingDiagnosis->text()});
-    return boxes;
 }
 
 void frmRegister::SetMasterProperties(PersonFinder::PersonRecord& master) const
@@ -309,6 +299,7 @@ void frmRegister::cmdSave_Click()
         ERClassificationCode = record.erClassificationCode;
         SaveAdditionalInformation(hospNum, idNum);
     };
+    NotStored.clear();
     steps.extras = [&] {
         ERClassificationCode = record.erClassificationCode;
         SaveMasterAndVisitExtras();
@@ -366,6 +357,13 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
                                        "written with it; open the registration again to enter it.");
     if (r.keepStoredDependents && r.dependentsStored > 0)
         leftAsStored += QStringLiteral("\nThe dependents added were stored beside those on file.");
+    if (!NotStored.isEmpty()) {
+        QStringList captions;
+        for (const QString& box : NotStored)
+            captions.append(BoxCaption(box));
+        leftAsStored += QStringLiteral("\nThe hospital's records hold no row for these, so they were not stored: ") +
+                        captions.join(QStringLiteral(", ")) + QStringLiteral(". Please notify your IT department.");
+    }
     ui::Notify(ui::Icon::Information, QStringLiteral("Saved Successfully"),
                QStringLiteral("Hospital Number : ") + r.hospNum + QString(24, u' ') + QStringLiteral("\nAdmission Number : ") +
                    r.idNum + QStringLiteral("\nER Number : ") + r.erNum + leftAsStored);

@@ -119,6 +119,16 @@ QString frmRegister::ControlCaption(const QString& name) const
     return TabCaptionOf(*tabRegistration, Control(name));
 }
 
+QString frmRegister::BoxCaption(const QString& box) const
+{
+    // The label that names the box on the form; a box without one goes by its name.
+    const QObject* control = Control(box);
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() && label->buddy() == control)
+            return label->text().remove(u'&').trimmed();
+    return box;
+}
+
 void frmRegister::Form_Load()
 {
     session::ProgramState& app = session::App();

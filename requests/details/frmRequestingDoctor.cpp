@@ -20,6 +20,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ frmRequestingDoctor::frmRequestingDoctor()
         txtRequestingDoctor[i]->installEventFilter(this);
     }
     requests::FilterRequestKeys(*this, {txtRequestingDoctor[0], txtRequestingDoctor[1]});
+    // A code typed over a looked-up one empties that doctor's name, so OK asks for the look-up; the name
+    // typed beside code "0" (a doctor the catalogue lacks) is the request's own and leaves the code.
+    ui::ClearCodeWhenNameEdited(txtRequestingDoctor[1], txtRequestingDoctor[0]);
 }
 
 frmRequestingDoctor& frmRequestingDoctor::Instance()

@@ -1,5 +1,7 @@
 #include "requests/entry/frmRequest.h"
 
+#include <cmath>
+
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
@@ -88,8 +90,10 @@ itemgrid::Entry frmRequest::QuantityEntered()
     auto& grid = Grid();
     const int row = Entry->Row();
     const double maximum = MaxQuantity(Department, grid.TextMatrix(row, kReqCode));
-    const double quantity = modGlobals::checks::LeadingNumber(txtEntry->text());
-    if (quantity <= 0 || quantity > maximum) {
+    // Only a number goes into the basket: "2/" would be refused by the server after the nurse signed.
+    bool number = false;
+    const double quantity = txtEntry->text().trimmed().toDouble(&number);
+    if (!number || !std::isfinite(quantity) || quantity <= 0 || quantity > maximum) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QuantityRefusal(maximum));
         Entry->mshflexEntry_EnterCell();
         return itemgrid::Entry::Stop;
@@ -97,7 +101,7 @@ itemgrid::Entry frmRequest::QuantityEntered()
     // The amount holds quantity x unit price; the unit price is what the amount makes of the old quantity.
     const double oldQuantity = modGlobals::checks::LeadingNumber(grid.TextMatrix(row, kReqQty));
     const double unitPrice = modGlobals::checks::LeadingNumber(grid.TextMatrix(row, kReqAmount)) / (oldQuantity > 0 ? oldQuantity : 1);
-    grid.SetTextMatrix(row, kReqQty, txtEntry->text());
+    grid.SetTextMatrix(row, kReqQty, modGlobals::checks::PlainNumberText(quantity));
     grid.SetTextMatrix(row, kReqAmount, modGlobals::checks::PlainNumberText(quantity * unitPrice));
     return itemgrid::Entry::MoveOn;
 }

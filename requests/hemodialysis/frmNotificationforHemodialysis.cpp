@@ -26,6 +26,7 @@
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/database/StationLog.h"
 #include "platform/ui/FormConstants.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace requests {
 
@@ -86,6 +87,9 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis(const session::St
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Picture6_LostFocus(now); });
     for (QLineEdit* box : txtDialyzer)
         box->installEventFilter(this);
+    // The doctors' names are typed and looked up; a name typed over a looked-up one loses its code.
+    ui::PairCodeWithName(*this, QStringLiteral("Consultant"), *txtConsultant[1], *txtConsultant[0]);
+    ui::PairCodeWithName(*this, QStringLiteral("Nephro- fellow"), *txtResident[1], *txtResident[0]);
 }
 
 bool frmNotificationforHemodialysis::eventFilter(QObject* watched, QEvent* event)
@@ -285,6 +289,8 @@ void frmNotificationforHemodialysis::SendNotification()
     // A pending check that cannot be made sends nothing: a second notification must never slip through.
     bool pending = true;
     if (!modGlobals::Trap([&] { pending = CheckPendingHemoNotification(IdNum); }) || pending)
+        return;
+    if (!ui::CodesLookedUp(*this))
         return;
     const QString missing = MissingHemoEntries(e);
     if (!missing.isEmpty()) {

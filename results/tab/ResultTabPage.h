@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -158,7 +159,8 @@ private:
     // ResultTabPage_Heart.cpp: the reports of a package request's examinations, one by one.
     void PrintHeartResultByForm(const QString& idNum, const QString& requestNum);
     void ClearHeartDetails();
-    HeartPrintValues HeartValues() const;
+    // The header's values for a heart station print; none while the chart's header is unread (said).
+    std::optional<HeartPrintValues> HeartValues() const;
 
     // Runs the sub-tab's loader in the standard trap; answers whether it finished. A sub-tab whose list is
     // not built here yet has nothing to run.

@@ -138,18 +138,21 @@ void ResultTabPage::cmdNeuro_Click(int index)
     modGlobals::Trap([this] {
         const int row = std::max(0, mshflexNeuro->currentRow());
         OpenRoute(NeurologyRoute(Cell(*mshflexNeuro, row, 6).trimmed(), Cell(*mshflexNeuro, row, 7).trimmed(),
-                                 chart_.PatientHeaderValues().txtPno.trimmed()));
+                                 chart_.ChartHospNum().trimmed()));
     });
 }
 
 void ResultTabPage::cmdPulmoView_Click()
 {
-    modGlobals::Trap([this] {
+    const std::optional<session::PatientHeader> read = chart_.HeaderToPrint();
+    if (!read)
+        return;
+    modGlobals::Trap([&] {
         // The result whose reading is shown, wherever the cursor has moved since; before any is shown, the
         // current row's.
         const int row = std::max(0, mshflexPulmo->currentRow());
         const auto cell = [&](int column) { return shownPulmoRow_.isEmpty() ? Cell(*mshflexPulmo, row, column) : shownPulmoRow_.value(column); };
-        const session::PatientHeader header = chart_.PatientHeaderValues();
+        const session::PatientHeader& header = *read;
         const session::ProgramState& app = session::App();
         PulmonaryPrintValues values;
         values.transNo = cell(1);

@@ -69,7 +69,8 @@ void ResultTabPage::cmdExitResultE_Click(int index)
     }
     if (index != 2)
         return;
-    const bool done = modGlobals::Trap([this] {
+    bool refused = false;
+    const bool done = modGlobals::Trap([&] {
         const session::ProgramState& app = session::App();
         // The exam whose details are shown, wherever the cursor has moved since; before any is shown, the
         // current row's.
@@ -91,15 +92,21 @@ void ResultTabPage::cmdExitResultE_Click(int index)
             PrintHeartResultByForm(chart_.ChartIdNum(), requestNum);
             return;
         }
-        OpenRoutes(FormLetterRoutes(letter, requestNum, HeartCaller::ViewButton, HeartValues()));
+        const std::optional<HeartPrintValues> values = HeartValues();
+        refused = !values;
+        if (values)
+            OpenRoutes(FormLetterRoutes(letter, requestNum, HeartCaller::ViewButton, *values));
     });
-    if (done)
+    if (done && !refused)
         cmdExitResultE[2]->setEnabled(false);
 }
 
-HeartPrintValues ResultTabPage::HeartValues() const
+std::optional<HeartPrintValues> ResultTabPage::HeartValues() const
 {
-    const session::PatientHeader header = chart_.PatientHeaderValues();
+    const std::optional<session::PatientHeader> read = chart_.HeaderToPrint();
+    if (!read)
+        return std::nullopt;
+    const session::PatientHeader& header = *read;
     const session::ProgramState& app = session::App();
     HeartPrintValues values;
     values.patient = header.txtPatient;
@@ -120,10 +127,12 @@ void ResultTabPage::PrintHeartResultByForm(const QString& idNum, const QString& 
     // View button goes on as after any other View.
     modGlobals::Trap([&] {
         db::Recordset exams = data::HeartPackageExams(idNum, requestNum);
-        const HeartPrintValues values = HeartValues();
+        const std::optional<HeartPrintValues> values = HeartValues();
+        if (!values)
+            return;
         for (exams.MoveFirst(); !exams.Eof(); exams.MoveNext())
             OpenRoutes(FormLetterRoutes(exams.Text(QStringLiteral("FormType")).trimmed(), exams.Text(QStringLiteral("RequestNum")).trimmed(),
-                                        HeartCaller::Package, values));
+                                        HeartCaller::Package, *values));
     });
 }
 

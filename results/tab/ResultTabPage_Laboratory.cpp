@@ -50,11 +50,14 @@ void ResultTabPage::mshflexLab_Click()
 
 void ResultTabPage::cmdLabView_Click(int index)
 {
+    const std::optional<session::PatientHeader> header = chart_.HeaderToPrint();
+    if (!header)
+        return;
     modGlobals::Trap([&] {
         ResultBrowser::Labresultviewer& viewer = LabViewer();
         // The request and its slip of one row: the row clicked last.
         SetViewerFromChart(viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, SelectedLabExam,
-                           chart_.PatientHeaderValues(), session::App().session.CurrentUser->EmployeeCode());
+                           *header, session::App().session.CurrentUser->EmployeeCode());
         viewer.Show_Results();
     });
 }
@@ -92,8 +95,11 @@ void ResultTabPage::mshflexLabTabular_Click()
 
 void ResultTabPage::cmdPrintTab_Click()
 {
-    modGlobals::Trap([this] {
-        const session::PatientHeader header = chart_.PatientHeaderValues();
+    const std::optional<session::PatientHeader> read = chart_.HeaderToPrint();
+    if (!read)
+        return;
+    modGlobals::Trap([&] {
+        const session::PatientHeader& header = *read;
         const TabularPatient patient{header.txtPno.trimmed(),    header.txtPatient.trimmed(), header.txtSex.trimmed(),
                                      header.txtAge.trimmed(),    header.txtDoctor2.trimmed(), header.txtBloodType.trimmed()};
         if (!session::Switches().HistoricalUseLabFormat()) {

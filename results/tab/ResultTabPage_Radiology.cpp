@@ -138,7 +138,10 @@ void ResultTabPage::ViewRadiologyResult(const RadiologyPanel& panel)
     // row is shown, the current one.
     const QStringList& shown = shownRadiologyRow_[std::size_t(panel.department)];
     const auto cell = [&](int column) { return shown.isEmpty() ? Cell(grid, row, column) : shown.value(column); };
-    const session::PatientHeader header = chart_.PatientHeaderValues();
+    const std::optional<session::PatientHeader> read = chart_.HeaderToPrint();
+    if (!read)
+        return;
+    const session::PatientHeader& header = *read;
     const session::ProgramState& app = session::App();
     RadiologyPrintValues values;
     values.requestNum = cell(1);

@@ -46,6 +46,16 @@ void UnreadParts::ShowRefusal() const
     ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Refusal());
 }
 
+bool UnreadParts::RefusesToPrint() const
+{
+    if (!Any())
+        return false;
+    ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+               QStringLiteral("Nothing was printed. Could not be read when the record was opened: ") + parts_.join(QStringLiteral(", ")) +
+                   QStringLiteral(".\n\nThe print would show it empty. Close the window and open the record again."));
+    return true;
+}
+
 bool UnreadParts::Refuses() const
 {
     if (!Any())

@@ -33,6 +33,8 @@ public:
     // true, and the save stops; otherwise answers false.
     bool Refuses() const;
     bool Refuses(const QStringList& parts) const;
+    // The same guard for a print or a view made from the parts: it would show them empty.
+    bool RefusesToPrint() const;
 
 private:
     QStringList parts_;

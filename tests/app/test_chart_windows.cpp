@@ -170,9 +170,11 @@ TEST_F(ChartWindowsTest, ExitAsksPostChargesFirstAndKeepsTheProgramAndTheLineOnN
 
     const qsizetype asked = Ui().Boxes().size();
     Ui().Answer(ui::Button::Yes);
+    Ui().Answer(ui::Button::Yes);
     Window().Click(QStringLiteral("mnuExit"));
     Settle();
-    EXPECT_EQ(Ui().Boxes().size(), asked + 1) << "asked once";
+    ASSERT_EQ(Ui().Boxes().size(), asked + 2) << "Post Charges' question, then the chart's, each once";
+    EXPECT_EQ(Ui().Boxes().last().text, QStringLiteral("Do you want to exit?"));
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(charges::frmCharge::Loaded());
 }

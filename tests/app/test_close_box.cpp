@@ -12,7 +12,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
 
 #include "chart/window/frmFinal.h"
 #include "patients/list/PatientListCommands.h"
@@ -37,6 +44,18 @@ void PressCloseBox(QWidget& window)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What is asked while the close runs, each question answered No.
+QStringList AskedOnNo(const std::function<void()>& close)
+{
+    ui::Script nurse([](const QString&) {});
+    nurse.Answer(ui::Button::No);
+    close();
+    QStringList asked;
+    for (const ui::BoxRecord& box : nurse.Boxes())
+        asked << box.text;
+    return asked;
+}
+
 class CloseBoxTest : public wiring_test::DemoVisitWindowsTest {
 protected:
     void LookAt(const QString& command, QWidget& window) override
@@ -55,14 +74,7 @@ protected:
         looked_ << name;
         const QString expected = kCloseQuestions.value(name);
         const QPointer<QWidget> shown = &window;
-        QStringList asked;
-        {
-            ui::Script nurse([](const QString&) {});
-            nurse.Answer(ui::Button::No);
-            PressCloseBox(window);
-            for (const ui::BoxRecord& box : nurse.Boxes())
-                asked << box.text;
-        }
+        const QStringList asked = AskedOnNo([&] { PressCloseBox(window); });
         const bool open = shown && shown->isVisible();
         const QString where = command + QStringLiteral(" / ") + name + QStringLiteral(": ");
         if (expected.isEmpty()) {
@@ -85,23 +97,110 @@ protected:
     QStringList looked_;
 };
 
-TEST_F(CloseBoxTest, EveryWindowsCloseBoxDoesWhatItsCloseDoes)
+// Every command of the program, then the chart and the windows of its button bar (Post Charges, the
+// assessments, receivables among them), each window looked at as it shows. The station lets the demo visit,
+// which has charges posted, be assessed in cash too, so that the cash assessment opens from the bar as well.
+void WalkEveryWindow(const std::function<void(const QString&, const std::function<void()>&)>& open, const std::function<void()>& openChart,
+                     db::Connection& db, const std::function<void(const QString&)>& click)
 {
     for (const QString& control : wiring_test::Controls())
         if (!wiring_test::kFrameControls.contains(control))
-            Open(control, [this, control] { Window().Click(control); });
-    // The chart, and the windows of its button bar (Post Charges, the assessments, receivables among them).
-    // The station lets the demo visit, which has charges posted, be assessed in cash too, so that the cash
-    // assessment opens from the bar as well.
-    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET isAllowERCashIfPostCharge = 1"));
-    Open(QStringLiteral("Chart"), [this] { OpenDemoChart(); });
-    OpenDemoChart();
+            open(control, [click, control] { click(control); });
+    db.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET isAllowERCashIfPostCharge = 1"));
+    open(QStringLiteral("Chart"), openChart);
+    openChart();
     ASSERT_TRUE(chart::frmFinal::Loaded());
     for (QPushButton* button : chart::frmFinal::Instance().cmdNextPatient)
         if (button->isVisible() && button->isEnabled())
-            Open(button->text(), [button] { button->click(); });
+            open(button->text(), [button] { button->click(); });
+}
+
+TEST_F(CloseBoxTest, EveryWindowsCloseBoxDoesWhatItsCloseDoes)
+{
+    WalkEveryWindow([this](const QString& name, const std::function<void()>& action) { Open(name, action); }, [this] { OpenDemoChart(); },
+                    Db(), [this](const QString& control) { Window().Click(control); });
     for (const QString name : {"frmSearch", "frmFinal", "frmCharge", "frmRecievable", "frmCashAssessment"})
         EXPECT_TRUE(looked_.contains(name)) << name.toStdString() << " was not opened: " << looked_.join(u',').toStdString();
+    EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
+}
+
+// The first box of the window the nurse types in: a text box she may type in, shown and enabled.
+QWidget* FirstTypingBox(QWidget& window)
+{
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || !control->isEnabled())
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(control); line && !line->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(line->parentWidget()) &&
+                                                             !qobject_cast<QComboBox*>(line->parentWidget()))
+            return line;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(control); plain && !plain->isReadOnly())
+            return plain;
+        if (auto* rich = qobject_cast<QTextEdit*>(control); rich && !rich->isReadOnly())
+            return rich;
+    }
+    return nullptr;
+}
+
+QString HeldText(QWidget& box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&box))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(&box))
+        return plain->toPlainText();
+    return static_cast<QTextEdit&>(box).toPlainText();
+}
+
+// The program's own close (the main window's close box, Alt+F4 in the area's windows, the menu's and the
+// toolbar's Exit) with typed work in a window of the walk: the window's own question is asked before anything
+// goes, and No keeps the program running with the window and what was typed in it.
+class ProgramCloseTest : public wiring_test::DemoVisitWindowsTest {
+protected:
+    void LookAt(const QString& command, QWidget& window) override
+    {
+        if (!window.isVisible() || window.isModal())
+            return;  // a modal window keeps the main window's close box from the nurse
+        QWidget* box = FirstTypingBox(window);
+        if (!box)
+            return;
+        const QString name = window.objectName();
+        const QString where = command + QStringLiteral(" / ") + name + QStringLiteral(": ");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("TYPED"));
+        QApplication::processEvents();
+        const QString typed = HeldText(*box);
+        // What the window's own close box asks with that typed: the question the program's close must ask.
+        const QPointer<QWidget> shown = &window;
+        const QStringList ownQuestion = AskedOnNo([&] { PressTheCloseBox(window); });
+        if (!shown || !shown->isVisible() || ownQuestion.isEmpty())
+            return;  // typing there is no work the window keeps (a search box): nothing to ask at the program's close
+        looked_ << name;
+        const QStringList asked = AskedOnNo([this] {
+            QCloseEvent close;
+            QApplication::sendEvent(Window().windowHandle(), &close);
+            QApplication::processEvents();
+        });
+        if (!Window().isVisible() || !session::App().session.CurrentUser) {
+            faults_ << where + QStringLiteral("the program ended, asked [%1]").arg(asked.join(u'|'));
+            return;
+        }
+        if (asked != ownQuestion)
+            faults_ << where + QStringLiteral("should ask [%1], asked [%2]").arg(ownQuestion.join(u'|'), asked.join(u'|'));
+        if (!shown || !shown->isVisible())
+            faults_ << where + QStringLiteral("closed on No");
+        else if (HeldText(*box) != typed)
+            faults_ << where + QStringLiteral("lost what was typed");
+    }
+
+    QStringList faults_;
+    QStringList looked_;
+};
+
+TEST_F(ProgramCloseTest, EachWindowHoldingTypedWorkAsksItsOwnQuestionFirstAndNoKeepsTheProgram)
+{
+    WalkEveryWindow([this](const QString& name, const std::function<void()>& action) { Open(name, action); }, [this] { OpenDemoChart(); },
+                    Db(), [this](const QString& control) { Window().Click(control); });
+    for (const QString name : {"frmFinal", "frmCharge", "frmRecievable", "frmCashAssessment", "frmRegister", "frmScheduler"})
+        EXPECT_TRUE(looked_.contains(name)) << name.toStdString() << " was not looked at: " << looked_.join(u',').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }
 

@@ -3,6 +3,11 @@
 // types over (or erases) the name with the keyboard and saves: the save refuses, naming the box, or stores
 // what the window shows, never the first pick's code under the typed name.
 #include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -256,6 +261,71 @@ TEST_F(CodeFollowsNameTest, AnIndexLookUpThatFindsNobodyEmptiesTheList)
     session::WiredCommand(QStringLiteral("mnuClinOperation"))();
     EXPECT_EQ(listed, 1);
     EXPECT_EQ(afterMistype, 0);
+}
+
+// The windows that look a code up, by their sources: every one pairs the codes it looks up with their names
+// through the one mechanism (ui::PairCodeWithName, or ui::ClearCodeWhenNameEdited where the window has its
+// own refusal), or is listed here with the reason it needs none. A window is its sources: frmX.cpp and its
+// parts frmX_*.cpp, or a page's Page.cpp and its parts, in one folder.
+TEST(CodeNamePairs, EveryWindowThatLooksACodeUpPairsItWithItsName)
+{
+    static const QRegularExpression lookUp(
+        QStringLiteral(R"(\bSearchListing\(|\bLookUpCode\(|frmStaff::Pick\(|\bValidateICDCode\()"));
+    static const QRegularExpression paired(QStringLiteral(R"(\bPairCodeWithName\(|\bClearCodes?WhenNames?Edited\()"));
+    const QHash<QString, QString> needsNone = {
+        {"charges/lookup/ItemLookup", "grid rows: a line's code and name are the grid's, which clears a retyped line"},
+        {"medication/frmPHEntry", "grid rows: the medicine line's own rules"},
+        {"discharge_order/window/frmHBPSCaseRate", "grid rows: each diagnosis row keeps its own operation or none"},
+        {"requests/entry/frmRequest", "grid rows: a line is the exam looked up"},
+        {"discharge_instructions/sheet/DischargeSheet", "a doctor's name alone, no code kept beside it"},
+        {"bedside/dialogs/frmPostDiet", "the code box takes no typing: the look-up writes code and name together"},
+        {"charges/settings/frmChargeSlipVerification", "labels the look-up fills, no box typed in"},
+        {"menu_reports/ReportCommand", "a report's picked value, no box"},
+        {"operating_room/forms/OperationForms", "a print form's pick, nothing saved"},
+        {"discharge_order/dialogs/frmCSFDoctors", "a print form: the names printed are the boxes' own"},
+        {"results/laboratory/frmSelectLabExam", "a viewer: the code typed is what is viewed, nothing saved"},
+        {"requests/details/frmRemarks", "the name is rewritten from the kept code whenever the box is left"},
+        {"operating_room/frmStaff", "the staff picker itself"},
+        {"operating_room/record/OperationRecordChecks", "the operation record's checks, which the window's pairs precede"},
+        {"registration/data/CodeLookup", "the registration's look-up itself"},
+        {"bedside/doctors/frmDoctors", "its own rule: any change of a code empties its name, and the save looks such a code up first"},
+        {"registration/rules/ValidationRules", "the registration's checks, which the window's pairs precede"},
+    };
+    const auto windowOf = [](const QString& relative) {
+        QString stem = relative.left(relative.lastIndexOf(u'.'));
+        const int part = stem.indexOf(u'_', stem.lastIndexOf(u'/'));
+        return part < 0 ? stem : stem.left(part);
+    };
+    const QString root = QStringLiteral(ER_SOURCE_DIR);
+    QSet<QString> looking, pairing;
+    QDirIterator files(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString relative = path.mid(root.size() + 1);
+        if (relative.startsWith(QLatin1String("build")) || relative.startsWith(QLatin1String("tests/")) ||
+            relative.startsWith(QLatin1String("bench/")) || relative.startsWith(QLatin1String("tools/")) ||
+            relative.startsWith(QLatin1String("platform/")) || relative.startsWith(QLatin1String("components/")))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        if (text.contains(lookUp))
+            looking.insert(windowOf(relative));
+        if (text.contains(paired))
+            pairing.insert(windowOf(relative));
+    }
+    EXPECT_GT(looking.size(), 20) << "the walk found the windows that look codes up";
+    QStringList unpaired;
+    for (const QString& window : looking)
+        if (!pairing.contains(window) && !needsNone.contains(window))
+            unpaired << window;
+    unpaired.sort();
+    EXPECT_TRUE(unpaired.isEmpty()) << "windows that look a code up and pair none with its name: " << unpaired.join(u' ').toStdString();
+    QStringList stale;
+    for (auto it = needsNone.cbegin(); it != needsNone.cend(); ++it)
+        if (!looking.contains(it.key()) || pairing.contains(it.key()))
+            stale << it.key();
+    EXPECT_TRUE(stale.isEmpty()) << "listed windows that look nothing up, or pair after all: " << stale.join(u' ').toStdString();
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "registration/window/RegistrationCommands.h"
 #include "patients/list/frmSearch.h"
 #include "patients/lookups/frmPatientIndex.h"
+#include "receivables/frmAdjustmentSlip.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/UnreadParts.h"
@@ -101,6 +102,7 @@ public:
     using RegistrationTest::GrantRights;
     using RegistrationTest::ScriptValidation;
     using RegistrationTest::FixedNow;
+    using RegistrationTest::Reports;
 
     void SetUp() override
     {
@@ -197,6 +199,10 @@ public:
                                           {w.txtBP[1], "80"},       {w.txtTemperature, "37"}, {w.txtPulse, "80"},
                                           {w.txtRespiratory, "18"}, {w.txtAdmissionType[0], "ER"}})
             box->setText(QString::fromLatin1(text));
+        // What the look-ups of those codes show beside them.
+        w.lblServiceDesc[0]->setText(QStringLiteral("INTERNAL MEDICINE"));
+        w.txtDoctor[5]->setText(QStringLiteral("DOCTOR, D001"));
+        w.lblChiefID[0]->setText(QStringLiteral(" FEVER"));
         w.optBrought[0]->setChecked(true);
         w.optHowADM[0]->setChecked(true);
         w.optClass[0]->setChecked(true);
@@ -771,7 +777,7 @@ const FailedRead kFailedReads[] = {
      .watched = "SELECT Height, Weight FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
      .refuses = true},
     {.name = "PostNewDiet",
-     .failingRead = "Select DietID,DietRemarks from",
+     .failingRead = "SELECT P.DietID, P.DietRemarks",
      .part = "Old Diet",
      .load = [](FailedReadTest&) { FailedReadTest::ClickBar(3); },
      .act =
@@ -896,6 +902,71 @@ const FailedRead kFailedReads[] = {
      .recovers = true,
      .modal = "frmMedCert",
      .watched = "SELECT Findings, Medications FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
+     .refuses = true},
+    // The profile shows the admitting diagnosis and the complaints from the chart's header and saves them
+    // whole: after the header's failed read its boxes are empty, and the save refuses, naming the header.
+    {.name = "PatientProfileAfterTheChartsHeader",
+     .failingRead = "SELECT AdmDiagnosis,AdmImpression,Height,Weight",
+     .part = "Patient Header",
+     .load = [](FailedReadTest& t) { t.OpenProfile(); },
+     .act =
+         [](FailedReadTest& t) {
+             t.profile->cmdUpdate->click();
+             t.profile->txtImpression->setPlainText(QStringLiteral("DENGUE FEVER"));
+             t.Ui().Answer(ui::Button::Ok);
+             t.profile->cmdSaveprofile->click();
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET AdmDiagnosis = ?, ChiefComplaints = ?, "
+                                           "ChiefComplaintID1 = ? WHERE IDNum = ?"),
+                            {QStringLiteral("DENGUE FEVER"), QStringLiteral("FEVER FOR 3 DAYS"), QStringLiteral("CC01"), t.visit});
+         },
+     .recovers = true,
+     .watched = "SELECT AdmDiagnosis, ChiefComplaints, ChiefComplaintID1, AdmImpression FROM PATIENT_DATA..tbOutPatientHistory "
+                "WHERE IDNum = ?",
+     .refuses = true},
+    // The vital signs sheet prints the patient from the chart's header: after its failed read nothing is
+    // printed without a name, admission date, room, sex or age; the print says why.
+    {.name = "VitalSignsPrintAfterTheChartsHeader",
+     .failingRead = "SELECT AdmDiagnosis,AdmImpression,Height,Weight",
+     .part = "Patient Header",
+     .load =
+         [](FailedReadTest& t) {
+             t.OpenChartWithItsBar();
+             chart::frmFinal::Instance().tabSSTab1->setCurrentIndex(chart::kTabVitalSigns);
+         },
+     .act =
+         [](FailedReadTest& t) {
+             t.Ui().Answer(ui::Button::Ok);
+             auto& chart = chart::frmFinal::Instance();
+             chart.TabPage(chart::kTabVitalSigns)->findChild<QPushButton*>(QStringLiteral("cmdPrintVitalSigns"))->click();
+         },
+     .before = [](FailedReadTest& t) { t.AddVisit(); },
+     .check = [](FailedReadTest& t) { EXPECT_TRUE(t.Reports().Openings().isEmpty()) << "a sheet was sent without the patient"; },
+     .recovers = true},
+    // The deposit adjustment slip writes its remarks whole: the box a failed read left empty is not them.
+    {.name = "AdjustmentSlipRemarks",
+     .failingRead = "SELECT AdjustmentRemarks FROM PATIENT_DATA..tbERMaster",
+     .part = "Remarks",
+     .load = [](FailedReadTest& t) { receivables::frmAdjustmentSlip::Show(QStringLiteral("TORRES, ELENA CRUZ"), t.visit); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = receivables::frmAdjustmentSlip::Instance();
+             w.txtRemarks->setPlainText(QStringLiteral("DEPOSIT OF 2,000 RETURNED"));
+             t.Ui().Answer(ui::Button::Ok);
+             w.cmdSavePrint->click();
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET AdjustmentRemarks = ? WHERE IDNum = ?"),
+                            {QStringLiteral("DEPOSIT OF 5,000 KEPT FOR THE OR"), t.visit});
+         },
+     .recovers = true,
+     .modal = "frmAdjustmentSlip",
+     .watched = "SELECT AdjustmentRemarks FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?",
      .refuses = true},
 };
 

@@ -35,6 +35,7 @@
 #include "receivables/frmAdjustmentSlip.h"
 #include "receivables/frmSearchRecievable.h"
 #include "receivables/update/frmRecievable.h"
+#include "registration/window/frmRegister.h"
 #include "session/core/FormInstance.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/itemgrid/LateChargePolicy.h"
@@ -46,6 +47,8 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
+#include "tests/registration/RegistrationFixture.h"
+#include "tests/requests/RequestingDoctorScript.h"
 #include "tests/requests/hemodialysis/HemodialysisNotice.h"
 
 namespace {
@@ -68,6 +71,7 @@ protected:
         InsertRow("HEMODIALYSIS..tbHemoDialyzer", {{"DialyzerID", "D01"}, {"Description", "FX 60 HIGH FLUX"}, {"Status", 1}});
         InsertRow("HEMODIALYSIS..tbHemoAccess", {{"AccessID", "2"}, {"Description", "AV FISTULA"}, {"STATUS", 1}});
         build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
+        AddRegistrationCodes(Db());
         const QString reyes = build::AddPatient(Db(), {.HospNum = "H100", .LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
         build::AddErVisit(Db(), {.visit = {.IdNum = "R1B", .HospNum = reyes, .AdmDate = FixedNow().addSecs(-3600),
                                            .outPatient = {{"DoctorID1", "D001"}}},
@@ -93,6 +97,7 @@ protected:
         assessment::frmAssessmentClinical::Unload();
         session::FormInstance<chart::frmFinal>::Unload();
         frmAnatomicalDiagram::Unload();
+        frmRegister::Unload();
     }
 
     void OpenReyesChart()
@@ -132,6 +137,17 @@ protected:
         }
     }
 
+    // A line typed on the grid's first line as the nurse types it, each column's text and Enter after it.
+    static void TypeLine(itemgrid::ItemEntryGrid& grid, std::initializer_list<std::pair<int, const char*>> cells)
+    {
+        for (const auto& [column, text] : cells) {
+            grid.SetCurrentCell(1, column);
+            grid.mshflexEntry_EnterCell();
+            grid.txtEntry->setText(QString::fromLatin1(text));
+            Press(*grid.txtEntry, Qt::Key_Return);
+        }
+    }
+
     // What the saves write, table by table.
     QList<int> Written()
     {
@@ -150,7 +166,44 @@ protected:
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE ISNULL(AdjustmentRemarks, '') <> ''").Int(0);
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Precautions, '') <> ''").Int(0);
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(BriefHistory, '') <> ''").Int(0);
+        counts << CountRows("PATIENT_DATA..tbMaster");
         return counts;
+    }
+
+    // A new patient registered from the toolbar, every box the registration asks for filled in, one box
+    // typed as given; answers what that box holds after the save.
+    QString SaveNewPatientWith(QLineEdit* frmRegister::*box, const QString& text)
+    {
+        session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Register"));
+        frmRegister& registration = frmRegister::Instance();
+        FillCompleteRegistration(registration);
+        (registration.*box)->setText(text);
+        Ui().Answer(ui::Button::Ok);
+        registration.cmdSave_Click();
+        return (registration.*box)->text();
+    }
+
+    // The OR tag opened from the untagged visit's row in the Patient List, its remarks typed and saved, with
+    // what its box holds afterwards.
+    QString SaveORTagRemarks(const QString& text)
+    {
+        QString kept;
+        Ui().OnModal(QStringLiteral("frmORTag"), [&](QDialog& dialog) {
+            auto& tag = static_cast<operating_room::frmORTag&>(dialog);
+            tag.txtRemarks->setText(text);
+            tag.cmdSave_Click();
+            kept = tag.txtRemarks->text();
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        // The visit is untagged: the right button on its row names the command "Tag for Operation".
+        ListShows(false);
+        menu_->SetMenuVisible(QStringLiteral("mnuTagOR"), true);  // as start-up shows it with TagforOR
+        grid_input::Press(*List().mshflexList, RowOf("R1B"), Qt::RightButton);
+        List().mshflexList_RightClick();
+        menu_->Submenu(QStringLiteral("mnuInquiry"))->close();
+        session::WiredCommand(QStringLiteral("mnuTagOR"))();
+        return kept;
     }
 };
 
@@ -187,7 +240,6 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              assessment::frmCashAssessment& window = assessment::frmCashAssessment::Instance();
              TypeOxygenLine(*window.entry, cash::Department, cash::ItemCode, cash::Quantity, text);
              Ui().Answer(ui::Button::Yes);  // the items are true and correct
-             ScriptValidation(true);
              Ui().Answer(ui::Button::Ok);
              window.Command1_Click(0);
              return window.entry->Grid().TextMatrix(1, cash::TankNumber);
@@ -200,7 +252,6 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
                  auto& window = static_cast<assessment::frmAssessmentClinical&>(dialog);
                  Ui().OnModal(QStringLiteral("frmClinicalAssessmentRemarks"), [](QDialog& remarks) { remarks.reject(); });
                  TypeOxygenLine(*window.entry, clinical::Department, clinical::ItemCode, clinical::Quantity, text);
-                 ScriptValidation(true);
                  Ui().Answer(ui::Button::Ok);
                  window.Command1_Click(0);
                  kept = window.entry->Grid().TextMatrix(1, clinical::TankNumber);
@@ -267,7 +318,6 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
                  auto& record = static_cast<frmUpdateERRecord&>(dialog);
                  record.ChooseERClass(0);
                  record.txtFindings->setPlainText(text);
-                 ScriptValidation(true);
                  Ui().Answer(ui::Button::Ok);
                  record.cmdSave_Click();
                  kept = record.txtFindings->toPlainText();
@@ -316,22 +366,8 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
          }},
         {"the OR tag from the Patient List's menu: the remarks", "Remarks", "PATIENT_DATA..tbERForOR", "Remarks",
          [this](const QString& text) {
-             QString kept;
-             Ui().OnModal(QStringLiteral("frmORTag"), [&](QDialog& dialog) {
-                 auto& tag = static_cast<operating_room::frmORTag&>(dialog);
-                 tag.txtRemarks->setText(text);
-                 Ui().Answer(ui::Button::Ok);
-                 tag.cmdSave_Click();
-                 kept = tag.txtRemarks->text();
-             });
-             // The visit is untagged: the right button on its row names the command "Tag for Operation".
-             ListShows(false);
-             menu_->SetMenuVisible(QStringLiteral("mnuTagOR"), true);  // as start-up shows it with TagforOR
-             grid_input::Press(*List().mshflexList, RowOf("R1B"), Qt::RightButton);
-             List().mshflexList_RightClick();
-             menu_->Submenu(QStringLiteral("mnuInquiry"))->close();
-             session::WiredCommand(QStringLiteral("mnuTagOR"))();
-             return kept;
+             Ui().Answer(ui::Button::Ok);
+             return SaveORTagRemarks(text);
          }},
         {"the nurses' notes on the chart: a new note", "Notes", "STATION..tbNurseNotes", "Notes",
          [this](const QString& text) {
@@ -454,6 +490,10 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              ClickBar(6);
              return kept;
          }},
+        {"the registration from the toolbar: the occupation", "Occupation", "PATIENT_DATA..tbMaster", "Occupation",
+         [this](const QString& text) { return SaveNewPatientWith(&frmRegister::txtOccupation, text); }},
+        {"the registration from the toolbar: the father's address", "Father: Address", "PATIENT_DATA..tbMaster", "FatherAddress",
+         [this](const QString& text) { return SaveNewPatientWith(&frmRegister::txtFatherAddress, text); }},
     };
     const QString damaged = QStringLiteral("7") + QChar(0xD83D);
     const QList<int> before = Written();
@@ -480,6 +520,101 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
             EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
             CloseWindows();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A server that declares its texts NVARCHAR gives COL_LENGTH in bytes, twice the characters the column
+// keeps: the check holds a text to the characters. The OR tag's remarks on NVARCHAR(500): 501 characters
+// are refused naming the box, nothing written; 500 are stored whole.
+TEST_F(TypedTextSavesTest, ANationalTextColumnHoldsItsCharactersNotItsBytes)
+{
+    build::RedeclareColumn(Db(), QStringLiteral("PATIENT_DATA..tbERForOR"), QStringLiteral("Remarks"), QStringLiteral("NVARCHAR(500)"));
+    ASSERT_EQ(Db().Open("SELECT COL_LENGTH('PATIENT_DATA..tbERForOR', 'Remarks')").Int(0), 1000);
+    const struct {
+        const char* what;
+        QString text;
+        QString said;
+        int tags;
+    } cases[] = {
+        {"one character over", QString(501, u'R'), QStringLiteral("Remarks: at most 500 characters."), 0},
+        {"the column's characters", QString(500, u'R'), QString(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.said.isEmpty())
+            ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        const int boxes = int(BoxTexts().size());
+        const QString kept = SaveORTagRemarks(c.text);
+        if (!c.said.isEmpty()) {
+            ASSERT_GT(BoxTexts().size(), boxes);
+            EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString()) << BoxTexts().join(u'|').toStdString();
+            EXPECT_EQ(kept.toStdString(), c.text.toStdString());
+        }
+        EXPECT_EQ(CountRows("PATIENT_DATA..tbERForOR"), c.tags);
+        CloseWindows();
+    }
+    EXPECT_EQ(Db().Open("SELECT Remarks FROM PATIENT_DATA..tbERForOR").Text(0).size(), 500);
+}
+
+}  // namespace
+
+namespace {
+
+// The approval number is asked in an input box once the slip's signer has signed: a number the visit's
+// column or its log line cannot keep is named and asked again, what was typed proposed for the correction,
+// and the number given then is the one saved. Before, the server's own words came back and the number was
+// lost.
+TEST_F(TypedTextSavesTest, AnApprovalNumberTheServerCannotKeepIsNamedAndAskedAgain)
+{
+    namespace post = itemgrid::postcharges;
+    SetSwitch("ShowApprovalNo", "1");
+    const int limit = Db().Open("SELECT COL_LENGTH('PATIENT_DATA..tbOutPatient', 'HMOApprovalNum')").Int(0);
+    ASSERT_GT(limit, 0);
+    const QString damaged = QStringLiteral("AP-7") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString typed, said;
+    } cases[] = {
+        {"one character too many", QString(limit + 1, u'7'),
+         QStringLiteral("Approval Number: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the approval number"), damaged}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The visit as before the first save: no approval number, no line of the service posted today.
+        Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET HMOApprovalNum = NULL WHERE IDNum = 'R1B'");
+        Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
+        OpenReyesChart();
+        ClickBar(5);
+        charges::frmCharge& window = charges::frmCharge::Instance();
+        TypeLine(*window.entry, {{post::Department, "ER"}, {post::ItemCode, "E010"}, {post::Quantity, "1"}});
+        Ui().Answer(ui::Button::Yes);  // the charges are true and correct
+        ScriptValidation(true);
+        ScriptRequestingDoctor(Ui(), QStringLiteral("VILLAREAL, ANTONIO"));
+        QStringList proposed;
+        const auto answer = [&](const QString& number) {
+            Ui().OnModal(QStringLiteral("InputBox"), [&proposed, number](QDialog& box) {
+                auto* text = box.findChild<QLineEdit*>(QStringLiteral("txtInput"));
+                proposed << text->text();
+                text->setText(number);
+                box.accept();
+            });
+        };
+        answer(c.typed);
+        Ui().Answer(ui::Button::Ok);  // the refusal
+        answer(QStringLiteral("AP-7"));
+        const int boxes = int(BoxTexts().size());
+        window.Command1_Click(0);
+        EXPECT_TRUE(BoxTexts().mid(boxes).contains(c.said)) << BoxTexts().mid(boxes).join(u'|').toStdString();
+        EXPECT_EQ(proposed, (QStringList{QString(), c.typed}));
+        EXPECT_EQ(Db().Open("SELECT HMOApprovalNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = 'R1B'").Text(0), "AP-7");
+        EXPECT_EQ(Ui().PendingModals(), QStringList());
+        CloseWindows();
     }
 }
 

@@ -300,8 +300,9 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              page.txtBriefHistory->setPlainText(QStringLiteral("FEVER FOR 3 DAYS"));
              page.cmdSaveprofile->click();
          },
-         // The profile is saved; the chart, read again after it as on its opening, reads the billing date.
-         "frmTransaction_UserValidation", true, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
+         // The chart's header could not be read as it opened (the billing date): the profile, which writes the
+         // header's diagnosis and complaints whole, refuses naming the header before anyone signs.
+         "", false, {}},
         {"trauma diagram", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmAnatomicalDiagram"), [](QDialog& dialog) {

@@ -121,7 +121,7 @@ TEST_F(FileAdminTest, FileGatesShowTheWindowOrTheRefusal)
 // gives every listed code; a user without a row starts with none and gets one.
 TEST_F(FileAdminTest, RightsLoadAndSaveInListOrder)
 {
-    GrantRights(QStringLiteral("ERNURSE2"), QStringLiteral("|14|12|2|99"));
+    SetRights(QStringLiteral("ERNURSE2"), QStringLiteral("|14|12|2|99"));
     struct Case {
         const char* name;
         const char* employee;
@@ -197,7 +197,7 @@ TEST_F(FileAdminTest, TheRightsListShowsEachDescriptionWholeAndNoEllipsis)
 // rights never reach the typed ID. A search that finds nobody leaves the grid empty and disabled.
 TEST_F(FileAdminTest, ATypedIdAfterAPickSavesNothing)
 {
-    GrantRights(QStringLiteral("ERNURSE2"), QStringLiteral("|2"));
+    SetRights(QStringLiteral("ERNURSE2"), QStringLiteral("|2"));
     frmUserRights window;
     window.Form_Load();
     window.users->txtEmployeeID->setText(QStringLiteral("nobody"));

@@ -28,6 +28,12 @@ protected:
         chart.txtAnesthesia->setText(QStringLiteral("GENERAL ANESTHESIA"));
         chart.txtCNurse[0]->setText(QStringLiteral("ORN02"));
         chart.txtSNurse[0]->setText(QStringLiteral("ORN01"));
+        // What the look-ups of those codes show beside them.
+        chart.lblInfo[9]->setText(QStringLiteral("APPENDECTOMY"));
+        chart.lblInfo[0]->setText(QStringLiteral("GARCIA, MARIA"));
+        chart.lblInfo[7]->setText(QStringLiteral("GARCIA, MARIA"));
+        chart.lblInfo[5]->setText(QStringLiteral("VILLANUEVA, MARK S."));
+        chart.lblInfo[3]->setText(QStringLiteral("BAUTISTA, ROSARIO C."));
         chart.cboORRoom->setEditText(QStringLiteral("OR 1"));
         chart.cboCategory->setEditText(QStringLiteral("Major"));
         chart.txtEntry[0]->setPlainText(QStringLiteral("ACUTE APPENDICITIS"));

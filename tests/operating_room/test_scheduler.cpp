@@ -195,7 +195,7 @@ TEST_F(SchedulerTest, TheSaveRefusesOrSendsTheStartAsEntered)
         {"typed procedure of five characters", [&](SchedulerTest& t, frmScheduler& f) { freeTyping(t, f, QStringLiteral(" I & D ")); },
          "Please enter operation procedure."},
         {"surgeon typed, never looked up", [](SchedulerTest&, frmScheduler& f) { f.txtSurgeon[0]->clear(); }, "Please enter surgeon."},
-        {"the hour the reset proposes", [](SchedulerTest&, frmScheduler& f) { f.cboStartTime->setEditText(QStringLiteral("9:00:00 AM")); },
+        {"the current hour, begun already", [](SchedulerTest&, frmScheduler& f) { f.cboStartTime->setEditText(QStringLiteral("9:00:00 AM")); },
          invalidStart},
         {"neither special nor a time", [](SchedulerTest&, frmScheduler& f) { f.cboStartTime->setEditText(QStringLiteral("AFTER LUNCH")); },
          invalidStart},
@@ -248,10 +248,10 @@ TEST_F(SchedulerTest, TheSaveRefusesOrSendsTheStartAsEntered)
             EXPECT_EQ(rs.Text("IDNum") + u'/' + rs.Text("HospNum") + u'/' + rs.Text("UserID") + u'/' + rs.Text("StationID"),
                       idNum + u'/' + hospNum + u'/' + TestUser() + QStringLiteral("/ER"));
             EXPECT_EQ(rs.Text("Remarks"), QStringLiteral("patient's consent signed"));
-            // Ready for the next request, proposing the current hour of today.
+            // Ready for the next request, proposing the next whole hour of today.
             EXPECT_TRUE(form.txtOperation[1]->text().isEmpty());
             EXPECT_TRUE(form.txtScheduleRemarks->toPlainText().isEmpty());
-            EXPECT_EQ(form.cboStartTime->currentText(), QStringLiteral("9:00:00 AM"));
+            EXPECT_EQ(form.cboStartTime->currentText(), QStringLiteral("10:00:00 AM"));
             EXPECT_EQ(form.dtpSchedule->date(), FixedNow().date());
         }
         session::FormInstance<frmScheduler>::Unload();
@@ -564,6 +564,39 @@ TEST_F(SchedulerTest, TheDayViewShowsTheRoomsSettingsAndTheDaysBookings)
     }
     EXPECT_TRUE(BoxTexts().back().startsWith(FailingStatements::Text()));
     EXPECT_EQ(view.Rooms().size(), 3);
+}
+
+// The start the entry proposes is the next whole hour, which the save takes as it stands (the current hour
+// has begun and would be refused); past 11 PM it is midnight of the next day.
+TEST_F(SchedulerTest, TheProposedStartIsTheNextWholeHourAndIsSavedAsProposed)
+{
+    const struct {
+        QDateTime now;
+        const char* proposed;
+        QDate day;
+        const char* stored;
+    } cases[] = {
+        {QDateTime(QDate(2026, 12, 14), QTime(2, 21)), "3:00:00 AM", QDate(2026, 12, 14), "12/14/2026 3:00:00 AM"},
+        {QDateTime(QDate(2026, 12, 14), QTime(23, 21)), "12:00:00 AM", QDate(2026, 12, 15), "12/15/2026 12:00:00 AM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        Db().Execute(QStringLiteral("DELETE FROM SCHEDULE..tbORScheduleRequest"));
+        SetClock(c.now);
+        frmScheduler& form = Opened();
+        EXPECT_EQ(form.cboStartTime->currentText(), QLatin1String(c.proposed));
+        EXPECT_EQ(form.dtpSchedule->date(), c.day);
+        form.txtOperation[0]->setText(QStringLiteral("O003"));
+        form.txtOperation[1]->setText(QStringLiteral("APPENDECTOMY"));
+        form.txtSurgeon[0]->setText(surgeon);
+        form.txtSurgeon[1]->setText(QStringLiteral("GARCIA, MARIA"));
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        form.cmdSaveSchedule_Click(0);
+        EXPECT_EQ(Ui().Boxes().back().text, QStringLiteral("Request for schedule of operation saved."));
+        EXPECT_EQ(LastRequest().Text("ScheduleDate"), QLatin1String(c.stored));
+        session::FormInstance<frmScheduler>::Unload();
+    }
 }
 
 }  // namespace

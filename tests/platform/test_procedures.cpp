@@ -4,10 +4,12 @@
 #include "platform/server/AccessCodes.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/SavepointReasons.h"
+#include "tests/support/Builders.h"
 #include "tests/support/ErTest.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureMarks.h"
 #include <QSet>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -182,6 +184,40 @@ TEST_F(ProcedureCatalogTest, ArgumentsTheServerCannotConvertAreRefusedNotStored)
     Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), registration(kText, pair));
     EXPECT_EQ(Db().Open(QStringLiteral("SELECT ChiefComplaints FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = '1B'")).Text(0),
               pair);
+}
+
+// A procedure that writes into a visit's further-data row and finds none makes it as the hospital's own
+// systems do: billing has placed nothing under cash basis, so the row never reads as the cash basis that
+// only billing places (OkeyER 0); what the call writes is in it.
+TEST_F(ProcedureCatalogTest, AFurtherDataRowAProcedureMakesIsOpenForERCharges)
+{
+    const struct {
+        const char* procedure;
+        std::function<db::Params(const QString& idNum, const QString& hospNum)> args;
+        const char* column;
+        const char* written;
+    } cases[] = {
+        {"STATION..sp_Nurse_Update_OtherInfo", [](const QString& id, const QString&) { return db::Params{id, "1", "2", "I"}; },
+         "TransplantID", "1"},
+        {"STATION..Nurse_AppendDiet",
+         [](const QString& id, const QString& hosp) {
+             return db::Params{id, hosp, "DT01", "12/14/2026 09:30:00 AM", "SOFT", "REYES, ANA", "", ""};
+         },
+         "DietID", "DT01"},
+        {"STATION..Nurse_UpdatePatientHistory", [](const QString& id, const QString&) { return db::Params{id, "DT02", "FEVER", "COUGH"}; },
+         "DietID", "DT02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        const QString hospNum = build::AddPatient(Db());
+        const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+        Db().Call(QLatin1String(c.procedure), c.args(idNum, hospNum));
+        const db::Recordset row = Db().Open(
+            QStringLiteral("SELECT OkeyER, %1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?").arg(QLatin1String(c.column)), {idNum});
+        ASSERT_FALSE(row.Eof());
+        EXPECT_EQ(row.Int(0), 1);
+        EXPECT_EQ(row.Text(1), QLatin1String(c.written));
+    }
 }
 
 }  // namespace

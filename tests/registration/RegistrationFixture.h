@@ -20,6 +20,61 @@
 #include "tests/support/Builders.h"
 #include "tests/support/ErTest.h"
 
+// The catalogue rows of the codes a complete registration refers to (civil status, nationality, religion,
+// town, service, chief complaint).
+inline void AddRegistrationCodes(db::Connection& conn)
+{
+    build::InsertRow(conn, QStringLiteral("BUILD_FILE..tbCoCivilStatus"), {{"CivilStatusID", "S"}, {"CivilStatus", "SINGLE"}});
+    build::InsertRow(conn, QStringLiteral("BUILD_FILE..tbCoNationality"), {{"NationalityID", "FIL"}, {"Nationality", "FILIPINO"}});
+    build::InsertRow(conn, QStringLiteral("BUILD_FILE..tbCoReligion"), {{"ReligionID", "RC"}, {"Religion", "ROMAN CATHOLIC"}});
+    build::InsertRow(conn, QStringLiteral("BUILD_FILE..tbCoAddress"), {{"ZipCode", "6000"}, {"Town", "CEBU CITY"}, {"Province", "CEBU"}});
+    build::InsertRow(conn, QStringLiteral("BUILD_FILE..tbCoService"), {{"ServiceID", "IM"}, {"Service", "INTERNAL MEDICINE"}});
+    build::InsertRow(conn, QStringLiteral("BUILD_FILE..tbCoChiefComplaint"), {{"ChiefComplaintID", "CC01"}, {"ChiefComplaint", "FEVER"}});
+}
+
+// Every entry that any site or switch may require, filled in as a clerk would.
+inline void FillCompleteRegistration(frmRegister& w)
+{
+    w.txtName[0]->setText(QStringLiteral("REYES"));
+    w.txtName[1]->setText(QStringLiteral("ANA"));
+    w.optSex[1]->setChecked(true);
+    w.mskBirthDate->setText(QStringLiteral("05/20/1990").replace(u'/', w.BirthDateSeparator()));
+    w.txtBirth->setText(QStringLiteral("36"));
+    using Entry = std::pair<QLineEdit*, const char*>;
+    const std::initializer_list<Entry> entries = {
+        {w.txtCivil, "S"}, {w.txtNationality, "FIL"}, {w.txtReligion, "RC"}, {w.txtTown, "6000"},
+        {w.txtBirthPlace, "CEBU"}, {w.txtMobile, "09171234567"}, {w.txtTelNo, "2531234"},
+        {w.txtOccupation, "CLERK"}, {w.txtEducAttainment, "COLLEGE"}, {w.txtEmergencyName, "JOSE REYES"},
+        {w.txtEmergencyAddress, "CEBU CITY"}, {w.txtEmergencyTelNo, "2535678"}, {w.txtMother, "LUZ SANTOS"},
+        {w.txtStreet, "12 P. DEL ROSARIO"}, {w.txtBarangay, "KAMPUTHAW"}, {w.txtService[0], "IM"},
+        {w.txtDoctor[0], "D001"}, {w.txtChiefID[0], "CC01"}, {w.txtWeight, "55"}, {w.txtHeight, "160"},
+        {w.txtBP[0], "120"}, {w.txtBP[1], "80"}, {w.txtTemperature, "37"}, {w.txtPulse, "80"},
+        {w.txtRespiratory, "18"}, {w.txtAdmissionType[0], "ER"}, {w.txtAdmDiagnosis, "PNEUMONIA"},
+        {w.txtWorkingDiagnosis, "FEVER, UNDETERMINED"}};
+    for (const auto& [box, text] : entries)
+        box->setText(QString::fromLatin1(text));
+    // What the look-ups of those codes show beside them.
+    w.lblCivil->setText(QStringLiteral("SINGLE"));
+    w.lblNationality->setText(QStringLiteral("FILIPINO"));
+    w.lblReligion->setText(QStringLiteral("ROMAN CATHOLIC"));
+    w.lblTown->setText(QStringLiteral("CEBU CITY, CEBU"));
+    w.lblServiceDesc[0]->setText(QStringLiteral("INTERNAL MEDICINE"));
+    w.txtDoctor[5]->setText(QStringLiteral("DOCTOR, D001"));
+    w.lblChiefID[0]->setText(QStringLiteral(" FEVER"));
+    w.optBrought[0]->setChecked(true);
+    w.optHowADM[0]->setChecked(true);
+    w.optAccountType[1]->setChecked(true);
+    w.optClass[3]->setChecked(true);
+    for (QComboBox* list : {w.cboClass, w.cboType}) {
+        if (list->count() == 0)
+            list->addItem(QStringLiteral("REGULAR"));
+        list->setCurrentIndex(0);
+    }
+    for (QRadioButton* no : {w.optPhilhealth[1], w.optHMO[1], w.optSCcard[1], w.optPWD[1], w.optAddMedLegal[1],
+                             w.optVehicular[1]})
+        no->setChecked(true);
+}
+
 // The registration window on a fresh hospital: the site and the settings rows a test names, the window
 // made and set up as an opening does, and helpers that type into it as a clerk would.
 class RegistrationTest : public ErTest {
@@ -107,52 +162,13 @@ protected:
         return texts;
     }
 
-    // The catalogue rows, doctor and companies that a complete registration refers to.
+    // The codes, the doctor and the companies that a complete registration refers to.
     void AddRegistrationCatalogues()
     {
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoCivilStatus"), {{"CivilStatusID", "S"}, {"CivilStatus", "SINGLE"}});
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoNationality"), {{"NationalityID", "FIL"}, {"Nationality", "FILIPINO"}});
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoReligion"), {{"ReligionID", "RC"}, {"Religion", "ROMAN CATHOLIC"}});
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoAddress"), {{"ZipCode", "6000"}, {"Town", "CEBU CITY"}, {"Province", "CEBU"}});
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoService"), {{"ServiceID", "IM"}, {"Service", "INTERNAL MEDICINE"}});
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoChiefComplaint"), {{"ChiefComplaintID", "CC01"}, {"ChiefComplaint", "FEVER"}});
+        AddRegistrationCodes(Db());
         build::AddDoctor(Db(), {.DoctorID = "D001"});
         build::AddCompany(Db(), {.AccountNum = "PHC01", .Company = "PACIFIC HEALTH CARE", .Class = "C"});
         build::AddCompany(Db(), {.AccountNum = "EMP01", .Company = "HOSPITAL EMPLOYEES", .Class = "S"});
     }
-
-    // Every entry that any site or switch may require, filled in as a clerk would.
-    static void FillComplete(frmRegister& w)
-    {
-        w.txtName[0]->setText(QStringLiteral("REYES"));
-        w.txtName[1]->setText(QStringLiteral("ANA"));
-        w.optSex[1]->setChecked(true);
-        w.mskBirthDate->setText(QStringLiteral("05/20/1990").replace(u'/', w.BirthDateSeparator()));
-        w.txtBirth->setText(QStringLiteral("36"));
-        using Entry = std::pair<QLineEdit*, const char*>;
-        const std::initializer_list<Entry> entries = {
-            {w.txtCivil, "S"}, {w.txtNationality, "FIL"}, {w.txtReligion, "RC"}, {w.txtTown, "6000"},
-            {w.txtBirthPlace, "CEBU"}, {w.txtMobile, "09171234567"}, {w.txtTelNo, "2531234"},
-            {w.txtOccupation, "CLERK"}, {w.txtEducAttainment, "COLLEGE"}, {w.txtEmergencyName, "JOSE REYES"},
-            {w.txtEmergencyAddress, "CEBU CITY"}, {w.txtEmergencyTelNo, "2535678"}, {w.txtMother, "LUZ SANTOS"},
-            {w.txtStreet, "12 P. DEL ROSARIO"}, {w.txtBarangay, "KAMPUTHAW"}, {w.txtService[0], "IM"},
-            {w.txtDoctor[0], "D001"}, {w.txtChiefID[0], "CC01"}, {w.txtWeight, "55"}, {w.txtHeight, "160"},
-            {w.txtBP[0], "120"}, {w.txtBP[1], "80"}, {w.txtTemperature, "37"}, {w.txtPulse, "80"},
-            {w.txtRespiratory, "18"}, {w.txtAdmissionType[0], "ER"}, {w.txtAdmDiagnosis, "PNEUMONIA"},
-            {w.txtWorkingDiagnosis, "FEVER, UNDETERMINED"}};
-        for (const auto& [box, text] : entries)
-            box->setText(QString::fromLatin1(text));
-        w.optBrought[0]->setChecked(true);
-        w.optHowADM[0]->setChecked(true);
-        w.optAccountType[1]->setChecked(true);
-        w.optClass[3]->setChecked(true);
-        for (QComboBox* list : {w.cboClass, w.cboType}) {
-            if (list->count() == 0)
-                list->addItem(QStringLiteral("REGULAR"));
-            list->setCurrentIndex(0);
-        }
-        for (QRadioButton* no : {w.optPhilhealth[1], w.optHMO[1], w.optSCcard[1], w.optPWD[1], w.optAddMedLegal[1],
-                                 w.optVehicular[1]})
-            no->setChecked(true);
-    }
+    static void FillComplete(frmRegister& w) { FillCompleteRegistration(w); }
 };

@@ -2,6 +2,8 @@
 // leaving no row and no counter moved, two workstations saving at once, the ER fee's price and slip, the
 // guards that stop before anything is written, and what follows the commit.
 #include <QApplication>
+#include "tests/support/Keys.h"
+#include <functional>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include "patients/lookups/frmPatientIndex.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "platform/server/EmbeddedServer.h"
+#include "registration/data/CodeLookup.h"
 #include "registration/data/RegistrationSave.h"
 #include "registration/dialogs/frmRegConfirm.h"
 #include "registration/window/RegistrationCommands.h"
@@ -32,6 +35,8 @@
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/CapturedStatements.h"
+#include "tests/support/PassedToHospital.h"
+#include <optional>
 
 namespace {
 
@@ -174,6 +179,98 @@ TEST_F(RegistrationSaveTest, ANewPatientIsWrittenIntoEveryTableAndTheDataSheetSh
     EXPECT_EQ(sheet.caption, "ER DATA SHEET");
     EXPECT_EQ(sheet.outcome, reports::Opening::Outcome::ShownModal);
     EXPECT_FALSE(w.isVisible()) << "the window closes after a save";
+}
+
+// A code typed over the one its look-up found, and saved without Enter, stands beside nothing: the save
+// refuses, naming the box, before the clerk signs, and nothing is written. The doctor whose licence has
+// expired (refused at Enter) typed over a looked-up one is refused so too.
+TEST_F(RegistrationSaveTest, ACodeTypedOverALookedUpOneIsRefusedNamingItsBox)
+{
+    SetSwitch("ERCheckExpiredPRC", "1");
+    registration::SetPrcExpiredCheck([](const QString& code) { return code == QLatin1String("D009"); });
+    const struct {
+        const char* caption;
+        std::function<QLineEdit&(frmRegister&)> box;
+        const char* typed;
+    } rows[] = {
+        {"Doctor 1", [](frmRegister& w) -> QLineEdit& { return *w.txtDoctor[0]; }, "D1OO"},
+        {"Doctor 1", [](frmRegister& w) -> QLineEdit& { return *w.txtDoctor[0]; }, "D009"},
+        {"Service 1", [](frmRegister& w) -> QLineEdit& { return *w.txtService[0]; }, "SU"},
+        {"Chief Complaint 1", [](frmRegister& w) -> QLineEdit& { return *w.txtChiefID[0]; }, "CC99"},
+        {"Religion", [](frmRegister& w) -> QLineEdit& { return *w.txtReligion; }, "INC"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.caption) + " " + row.typed);
+        frmRegister& w = NewPatient();
+        w.show();
+        QLineEdit& box = row.box(w);
+        box.setFocus();
+        box.selectAll();
+        Type(box, QLatin1String(row.typed));
+        const qsizetype before = Ui().Boxes().size();
+        const qsizetype modals = Ui().ModalsRun().size();
+        AnswerOk();
+        w.cmdSave_Click();
+        ASSERT_EQ(Ui().Boxes().size(), before + 1);
+        EXPECT_EQ(Ui().Boxes().last().text,
+                  QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.").arg(row.caption));
+        EXPECT_EQ(Ui().ModalsRun().size(), modals) << "nobody was asked to sign";
+        EXPECT_EQ(CountRows("PATIENT_DATA..tbOutPatient"), 0);
+        EXPECT_EQ(w.focusWidget(), &box);
+        w.hide();
+    }
+}
+
+// The person's further row (religion, PhilHealth numbers): a hospital that makes none for a new person.
+class WithoutFurtherPersonRows : public PassedToHospital {
+public:
+    using PassedToHospital::PassedToHospital;
+    db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
+    {
+        db::ProcResult result = PassedToHospital::Call(name, args, outputs);
+        if (name.contains(QLatin1String("Master"), Qt::CaseInsensitive) && !args.isEmpty())
+            PassedToHospital::Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?"), {args.first()});
+        return result;
+    }
+    QString Describe() const override { return QStringLiteral("a hospital that makes no further row of a person"); }
+};
+
+// A new patient's religion (a required box) is stored in the person's further row, which the hospital
+// makes with the person whether or not PhilHealth was answered; where the hospital has no such row, the
+// save says what it could not store instead of dropping it without a word.
+TEST_F(RegistrationSaveTest, ANewPatientsReligionIsStoredOrTheSaveSaysItCouldNotBe)
+{
+    for (const bool rowMade : {true, false}) {
+        SCOPED_TRACE(rowMade ? "the hospital makes the row" : "the hospital makes none");
+        Db().Execute("DELETE FROM PATIENT_DATA..tbMaster2");
+        Db().Execute("DELETE FROM PATIENT_DATA..tbMaster");
+        Db().Execute("DELETE FROM PATIENT_DATA..tbOutPatient");
+        frmRegister& w = NewPatient();
+        for (QRadioButton* answer : w.optPhilhealth) {  // PhilHealth left unanswered
+            answer->setAutoExclusive(false);
+            answer->setChecked(false);
+            answer->setAutoExclusive(true);
+        }
+        const qsizetype before = Ui().Boxes().size();
+        ScriptSuccessfulSave();
+        std::optional<WithoutFurtherPersonRows> hospital;
+        if (!rowMade)
+            hospital.emplace(Db());
+        w.cmdSave_Click();
+        hospital.reset();
+        const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbMaster").Text(0);
+        ASSERT_FALSE(hospNum.isEmpty()) << "saved";
+        ASSERT_GT(Ui().Boxes().size(), before);
+        const QString said = Ui().Boxes()[before].text;
+        if (rowMade) {
+            EXPECT_EQ(Db().Open("SELECT ReligionID FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?", {hospNum}).Text(0), "RC");
+            EXPECT_FALSE(said.contains("not stored")) << said.toStdString();
+        } else {
+            EXPECT_TRUE(said.endsWith("\nThe hospital's records hold no row for these, so they were not stored: Religion. "
+                                      "Please notify your IT department."))
+                << said.toStdString();
+        }
+    }
 }
 
 // The two numbers come back in output parameters sized as the hospital's procedures declare them, so the
@@ -445,9 +542,10 @@ const FaultCase kFaults[] = {
     // read goes missing.
     {"PATIENT_DATA..tbMaster", "Writing the patient's master record", false, false, "Occupation"},
     {"PATIENT_DATA..tbERMaster", "Writing the ER master record"},
-    // The visit's procedure fails after its first row, the other master data's after the person's update.
+    // The visit's procedure fails after its first row, and at the person's further row it makes for a new
+    // person; the other master data's would fail after the person's update.
     {"PATIENT_DATA..tbOutPatientHistory", "Writing the ER master record"},
-    {"PATIENT_DATA..tbMaster2", "Writing the patient's other information"},
+    {"PATIENT_DATA..tbMaster2", "Writing the ER master record"},
     {"PATIENT_DATA..tbInformant", "Writing the informant"},
     {"PATIENT_DATA..tbMasterDependent", "Writing the dependents"},
     {"BILLING..tbBillOPDailyOut", "Posting the ER fee"},

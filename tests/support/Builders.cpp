@@ -84,6 +84,18 @@ void CheckPlainName(const QString& name)
         throw std::invalid_argument(("not a plain name: " + name).toStdString());
 }
 
+void RedeclareColumn(db::Connection& conn, const QString& table, const QString& column, const QString& type)
+{
+    CheckPlainName(table);
+    CheckPlainName(column);
+    static const QRegularExpression declaration(QStringLiteral("^N?(VAR)?CHAR\\(\\s*(\\d+|MAX)\\s*\\)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (!declaration.match(type).hasMatch())
+        throw std::invalid_argument("not a text declaration: " + type.toStdString());
+    conn.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+    conn.Execute(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, column, type));
+}
+
 void InsertRow(db::Connection& conn, const QString& table, const QVariantMap& values)
 {
     CheckPlainName(table);

@@ -118,6 +118,9 @@ QString AddExecutivePackage(db::Connection& conn, const QString& packageId, cons
 
 // Inserts one row of the table from column names and values; the values are bound.
 void InsertRow(db::Connection& conn, const QString& table, const QVariantMap& values);
+// The column declared anew as another server declares it ("NVARCHAR(500)", "VARCHAR(MAX)"): what it held
+// goes, and the table keeps its other columns and rows. Meant before the test's windows open.
+void RedeclareColumn(db::Connection& conn, const QString& table, const QString& column, const QString& type);
 // Throws std::invalid_argument for a name that is not a plain column or DATABASE..table name, the only
 // text a test puts into a statement.
 void CheckPlainName(const QString& name);

@@ -152,7 +152,7 @@ void StripAssumedNames(db::Connection& conn)
             conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
         conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
     }
-    conn.CatalogueAnswers().clear();
+    conn.Catalogue().Forget();
 }
 
 void NoteRowsWritten(db::Connection& conn)

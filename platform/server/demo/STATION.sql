@@ -19,9 +19,11 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERAllowDecimal
 -- The pharmacy menu's request entry takes a frequency code and the dosage as the nurse types it.
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('NurseShowDosage', '1', '1');
 
--- The demo ER nurse holds every right the program tests, supervision (29) included.
+-- The demo ER nurses hold every right the program tests, supervision (29) included: the second one does the
+-- same work as the first at her own workstation.
 INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights)
-VALUES ('ERNURSE', '|1|2|3|6|9|10|11|13|14|15|18|19|21|22|24|25|26|29|31|32|36|37|38|39|40');
+VALUES ('ERNURSE', '|1|2|3|6|9|10|11|13|14|15|18|19|21|22|24|25|26|29|31|32|36|37|38|39|40'),
+       ('ERNURSE2', '|1|2|3|6|9|10|11|13|14|15|18|19|21|22|24|25|26|29|31|32|36|37|38|39|40');
 
 -- Cancellation reasons of the list the user validation window offers (category 7).
 INSERT INTO STATION..tbNurseCMRemarks (Category, Code, Remarks) VALUES (7, '01', 'WRONG ENTRY');

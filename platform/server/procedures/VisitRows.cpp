@@ -23,6 +23,23 @@ VisitRow FindVisit(db::Connection& conn, const QString& idNum)
     return row;
 }
 
+void AddFurtherDataRow(db::Connection& conn, const QString& idNum, const QString& hospNum, const db::ColumnValues& values)
+{
+    db::ColumnValues row{{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum}, {QStringLiteral("OkeyER"), 1},
+                         {QStringLiteral("VIP"), 0}, {QStringLiteral("PatientsMed"), 0}, {QStringLiteral("OkeyMRI"), 1},
+                         {QStringLiteral("OkeyMammo"), 1}};
+    for (const char* flag : {"OkeyLab", "OkeyXray", "OkeyUltra", "OkeyCT", "OkeyHS", "OkeyNU", "OkeyPT", "OkeyRTS", "OkeyAU",
+                             "OkeyPH", "OkeyCS"})
+        row.append({QString::fromLatin1(flag), 1});
+    const db::ColumnValues none{{QStringLiteral("TransplantID"), QStringLiteral("0")}, {QStringLiteral("DialysisID"), QStringLiteral("0")}};
+    for (const auto& value : none + values) {
+        const auto same = [&](const auto& kept) { return kept.first.compare(value.first, Qt::CaseInsensitive) == 0; };
+        row.removeIf(same);
+        row.append(value);
+    }
+    db::InsertKept(conn, QStringLiteral("PATIENT_DATA..tbPatient2"), row);
+}
+
 int AgeOn(const QDate& birth, const QDate& day)
 {
     int age = day.year() - birth.year();

@@ -34,9 +34,10 @@ void UpdatePatientHistory(db::ProcContext& ctx)
         throw db::DbError(QStringLiteral("No visit or admission has the number '%1'.").arg(idNum),
                           QStringLiteral("EXEC STATION..Nurse_UpdatePatientHistory"));
     const QString dietCode = TextArg(ctx, 1);
-    if (!dietCode.isEmpty())
-        UpdateOrInsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbPatient2"), {{QStringLiteral("DietID"), dietCode}}, idNum,
-                       visit.hospNum);
+    const db::ColumnValues diet{{QStringLiteral("DietID"), dietCode}};
+    if (!dietCode.isEmpty() &&
+        db::UpdateKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbPatient2"), diet, QStringLiteral("IDNum = ?"), {idNum}) == 0)
+        AddFurtherDataRow(ctx.conn, idNum, visit.hospNum, diet);
     // The admissions' table names its column in the singular.
     const QString history =
         visit.admission ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutPatientHistory");

@@ -3,6 +3,8 @@
 // with what billing made of their credit-memo advices.
 #include <QStringList>
 
+#include "platform/db/CatalogueMemory.h"
+
 #include "platform/db/KeptColumns.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
@@ -70,75 +72,133 @@ void PatientCashCM(db::ProcContext& ctx)
         {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)});
 }
 
-// (HospNum, IdNum, name, date, item, quantity, number, amount, user, department, doctor's code, doctor's
-// name[, remarks, specimen]): one line of an assessment, stamped with the workstation that entered it.
-// The key is given here rather than left to the store, so a file whose table was widened keeps numbering.
-// One row of values rather than INSERT ... SELECT: a SELECT that reads the table it fills is first copied
-// into a temporary table, which cost more than the row itself. A hospital's table may lack some of the
-// line's columns: the line keeps the others.
-void AssessmentEntry(db::ProcContext& ctx)
+// The line's INSERT on a connection, and the places of the values it binds among those the entry gives in
+// the order of its columns: made once, from what the file keeps.
+struct EntryStatement {
+    QString sql;
+    QList<int> binds;
+};
+
+// (column, expression, how many values it binds), in the order the entry gives the values. The key is given
+// here rather than left to the store, so a file whose table was widened keeps numbering; one row of values
+// rather than INSERT ... SELECT, since a SELECT that reads the table it fills is first copied into a
+// temporary table, which cost more than the row itself. The description's look-ups take the department and
+// the item from a row of their own, so that each is bound once rather than once for every catalogue.
+EntryStatement MakeEntryStatement(db::Connection& conn)
 {
     const QString table = QStringLiteral("BILLING..tbCashAssessment");
+    const QString bound = QStringLiteral("?");
+    const struct {
+        QString column;
+        QString expression;
+        int binds;
+    } line[] = {
+        {QStringLiteral("LineID"), QStringLiteral("(SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment)"), 0},
+        {QStringLiteral("HospNum"), bound, 1},
+        {QStringLiteral("IDNum"), bound, 1},
+        {QStringLiteral("PatientName"), bound, 1},
+        {QStringLiteral("TransDate"), bound, 1},
+        {QStringLiteral("ItemID"), bound, 1},
+        {QStringLiteral("Quantity"), bound, 1},
+        {QStringLiteral("AssessNum"), bound, 1},
+        {QStringLiteral("Amount"), bound, 1},
+        {QStringLiteral("UserID"), bound, 1},
+        {QStringLiteral("RevenueID"), bound, 1},
+        {QStringLiteral("DoctorID"), bound, 1},
+        {QStringLiteral("DoctorName"), bound, 1},
+        {QStringLiteral("Remarks"), bound, 1},
+        {QStringLiteral("SpecimenID"), bound, 1},
+        {QStringLiteral("UnitPrice"), bound, 1},
+        {QStringLiteral("StationID"), QStringLiteral("'ER'"), 0},
+        {QStringLiteral("Workstation"), bound, 1},
+        {QStringLiteral("RecordStatus"), QStringLiteral("''"), 0},
+        {QStringLiteral("Description"),
+         QStringLiteral("(SELECT ") + ItemDescription(conn, QStringLiteral("Line.RevenueID"), QStringLiteral("Line.ItemID")) +
+             QStringLiteral(" FROM (SELECT ? AS RevenueID, ? AS ItemID) Line)"),
+         2},
+    };
+    QStringList columns, expressions;
+    EntryStatement entry;
+    int place = 0;
+    for (const auto& [column, expression, binds] : line) {
+        if (db::KeepsColumn(conn, table, column)) {
+            columns << column;
+            expressions << expression;
+            for (int k = 0; k < binds; ++k)
+                entry.binds << place + k;
+        }
+        place += binds;
+    }
+    entry.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")), expressions.join(QStringLiteral(", ")));
+    return entry;
+}
+
+// (HospNum, IdNum, name, date, item, quantity, number, amount, user, department, doctor's code, doctor's
+// name[, remarks, specimen]): one line of an assessment, stamped with the workstation that entered it. A
+// hospital's table may lack some of the line's columns: the line keeps the others.
+void AssessmentEntry(db::ProcContext& ctx)
+{
+    static const db::PerConnection<EntryStatement> statement(MakeEntryStatement);
+    const EntryStatement& entry = statement.On(ctx.conn);
     const QString department = TextArg(ctx, 9);
     const QString item = TextArg(ctx, 4);
     const double quantity = NumberArg(ctx, 5);
     const double amount = NumberArg(ctx, 7);
-    const QString bound = QStringLiteral("?");
-    // Each column with the expression that gives it and the values that expression binds. The description's
-    // look-ups take the department and the item from a row of their own, so that each is bound once rather
-    // than once for every catalogue.
-    const QList<db::ColumnExpression> line = {
-        {QStringLiteral("LineID"), QStringLiteral("(SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment)"), {}},
-        {QStringLiteral("HospNum"), bound, {TextArg(ctx, 0)}},
-        {QStringLiteral("IDNum"), bound, {TextArg(ctx, 1)}},
-        {QStringLiteral("PatientName"), bound, {ctx.Text(2).trimmed()}},
-        {QStringLiteral("TransDate"), bound, {DateArg(ctx, 3)}},
-        {QStringLiteral("ItemID"), bound, {item}},
-        {QStringLiteral("Quantity"), bound, {quantity}},
-        {QStringLiteral("AssessNum"), bound, {TextArg(ctx, 6)}},
-        {QStringLiteral("Amount"), bound, {amount}},
-        {QStringLiteral("UserID"), bound, {TextArg(ctx, 8)}},
-        {QStringLiteral("RevenueID"), bound, {department}},
-        {QStringLiteral("DoctorID"), bound, {TextArg(ctx, 10)}},
-        {QStringLiteral("DoctorName"), bound, {ctx.Text(11).trimmed()}},
-        {QStringLiteral("Remarks"), bound, {ctx.Text(12).trimmed()}},
-        {QStringLiteral("SpecimenID"), bound, {TextArg(ctx, 13)}},
-        {QStringLiteral("UnitPrice"), bound, {quantity != 0 ? amount / quantity : amount}},
-        {QStringLiteral("StationID"), QStringLiteral("'ER'"), {}},
-        {QStringLiteral("Workstation"), bound, {db::WorkstationName()}},
-        {QStringLiteral("RecordStatus"), QStringLiteral("''"), {}},
-        {QStringLiteral("Description"),
-         QStringLiteral("(SELECT ") + ItemDescription(ctx.conn, QStringLiteral("Line.RevenueID"), QStringLiteral("Line.ItemID")) +
-             QStringLiteral(" FROM (SELECT ? AS RevenueID, ? AS ItemID) Line)"),
-         {department, item}},
-    };
-    const db::KeptExpressions kept = db::KeepExpressions(ctx.conn, table, line);
-    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, kept.columns, kept.expressions), kept.binds);
+    // In the order of the entry's columns.
+    const QVariant values[] = {TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
+                               TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
+                               ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
+                               db::WorkstationName(), department, item};
+    db::Params bound;
+    bound.reserve(entry.binds.size());
+    for (int place : entry.binds)
+        bound << values[place];
+    ctx.conn.Execute(entry.sql, bound);
 }
 
-// (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint
-// shows what was assessed). A slip column the hospital's table lacks is left out, and one whose source the
-// assessment table lacks is left empty; without the assessment's number there is no line to stage.
-void PrintAssessment(db::ProcContext& ctx)
+// The slip's statements on a connection: this workstation's lines emptied, and the number's lines staged.
+// A slip column the hospital's table lacks is left out, and one whose source the assessment table lacks is
+// left empty; without the assessment's number there is no line to stage (no staging statement).
+struct PrintStatements {
+    QString empty;
+    QString stage;
+    bool workstation = false;
+};
+
+PrintStatements MakePrintStatements(db::Connection& conn)
 {
     const QString slip = QStringLiteral("PATIENT_DATA..tbERAssessPrint");
     const QString lines = QStringLiteral("BILLING..tbCashAssessment");
-    const WorkstationColumn station(ctx.conn, slip);
-    ctx.conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint") + station.Where(), station.Bound());
-    if (!db::KeepsColumn(ctx.conn, lines, QStringLiteral("AssessNum")))
-        return;
+    const WorkstationColumn station(conn, slip);
+    PrintStatements print;
+    print.workstation = station.Kept();
+    print.empty = QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint") + station.Where();
+    if (!db::KeepsColumn(conn, lines, QStringLiteral("AssessNum")))
+        return print;
     QStringList columns, reads;
-    for (const QString& column : db::KeptOf(ctx.conn, slip, {QStringLiteral("AssessNum"), QStringLiteral("IDNum"), QStringLiteral("RevenueID"),
-                                                            QStringLiteral("ItemID"), QStringLiteral("Description"),
-                                                            QStringLiteral("Quantity"), QStringLiteral("Amount")})) {
+    for (const QString& column : db::KeptOf(conn, slip, {QStringLiteral("AssessNum"), QStringLiteral("IDNum"), QStringLiteral("RevenueID"),
+                                                        QStringLiteral("ItemID"), QStringLiteral("Description"),
+                                                        QStringLiteral("Quantity"), QStringLiteral("Amount")})) {
         columns << column;
-        const QString read = db::KeptOr(ctx.conn, lines, column, QStringLiteral("NULL"));
+        const QString read = db::KeptOr(conn, lines, column, QStringLiteral("NULL"));
         reads << (column == QLatin1String("Description") ? QStringLiteral("ISNULL(%1, '')").arg(read) : read);
     }
-    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERAssessPrint (%1) SELECT %2 FROM BILLING..tbCashAssessment"
-                                    " WHERE AssessNum = ? ORDER BY LineID")
-                         .arg(station.Columns(columns.join(QStringLiteral(", "))), station.Marks(reads.join(QStringLiteral(", ")))),
-                     station.Values({TextArg(ctx, 0)}));
+    print.stage = QStringLiteral("INSERT INTO PATIENT_DATA..tbERAssessPrint (%1) SELECT %2 FROM BILLING..tbCashAssessment"
+                                 " WHERE AssessNum = ? ORDER BY LineID")
+                      .arg(station.Columns(columns.join(QStringLiteral(", "))), station.Marks(reads.join(QStringLiteral(", "))));
+    return print;
+}
+
+// (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint
+// shows what was assessed).
+void PrintAssessment(db::ProcContext& ctx)
+{
+    static const db::PerConnection<PrintStatements> statements(MakePrintStatements);
+    const PrintStatements& print = statements.On(ctx.conn);
+    const db::Params station = print.workstation ? db::Params{db::WorkstationName()} : db::Params{};
+    ctx.conn.Execute(print.empty, station);
+    if (!print.stage.isEmpty())
+        ctx.conn.Execute(print.stage, station + db::Params{TextArg(ctx, 0)});
 }
 
 // The lines of an account with their status, in the positions the lists rely on: 0 key, 1 name,

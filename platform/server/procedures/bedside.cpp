@@ -4,6 +4,7 @@
 #include "platform/db/ProcedureMarks.h"
 #include "platform/server/Procedures.h"
 #include "platform/db/KeptColumns.h"
+#include "platform/server/procedures/VisitRows.h"
 
 namespace server {
 
@@ -169,7 +170,7 @@ void AppendDiet(db::ProcContext& ctx)
     const QString diet = TextArg(ctx, 2);
     const QVariant posted = DateArg(ctx, 3);
     if (ctx.conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum}).Eof())
-        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum) VALUES (?, ?)"), {idNum, hospNum});
+        AddFurtherDataRow(ctx.conn, idNum, hospNum);
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = ?, DietRemarks = ? WHERE IDNum = ?"),
                      {diet, ctx.Text(4), idNum});
     // The diet history is a table of the program's own: a hospital's file without it keeps the current diet

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/db/DbError.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/db/ProcedureMarks.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
@@ -26,23 +27,24 @@ struct InsertOnly {
 void Upsert(db::Connection& conn, const QString& table, const std::pair<QString, QVariant>& key, const db::ColumnValues& values,
             const std::optional<InsertOnly>& insertOnly = std::nullopt)
 {
-    QStringList columns = {key.first};
-    QStringList assignments;
-    db::Params bound = {key.second};
-    for (const auto& [column, value] : values) {
-        columns.append(column);
-        assignments.append(column + QStringLiteral(" = excluded.") + column);
-        bound.append(value);
-    }
-    if (insertOnly) {
-        columns.append(insertOnly->column);
-        assignments.append(insertOnly->update);
-        bound.append(insertOnly->value);
-    }
-    conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
-                     .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
-                          key.first, assignments.join(QStringLiteral(", "))),
-                 bound);
+    // Of the row's columns, those the file keeps; the statement is made once per connection.
+    db::StatementOverKept upsert = db::OverKept(conn, table, values, QStringLiteral("upsert"), [&](const QStringList& kept) {
+        QStringList columns = QStringList{key.first} + kept;
+        QStringList assignments;
+        for (const QString& column : kept)
+            assignments.append(column + QStringLiteral(" = excluded.") + column);
+        if (insertOnly) {
+            columns.append(insertOnly->column);
+            assignments.append(insertOnly->update);
+        }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
+            .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                 key.first, assignments.join(QStringLiteral(", ")));
+    });
+    upsert.binds.prepend(key.second);
+    if (insertOnly)
+        upsert.binds.append(insertOnly->value);
+    conn.Execute(upsert.sql, upsert.binds);
 }
 
 // The 37 values of a registration, and with the sepsis screening 7 more (a reserved value, then the six
@@ -68,18 +70,17 @@ void UpdateMaster(db::ProcContext& ctx)
     // A new visit starts open (RecordStatus ''); an open one keeps its discharge state.
     static const QString outPatient = QStringLiteral("PATIENT_DATA..tbOutPatient");
     Upsert(ctx.conn, outPatient, {QStringLiteral("IDNum"), idNum},
-           db::KeptValues(ctx.conn, outPatient,
-                      {{QStringLiteral("HospNum"), hospNum},       {QStringLiteral("AdmDate"), DateArg(ctx, 3)},
-                       {QStringLiteral("AccountNum"), text(4)},    {QStringLiteral("OPDStatus"), text(5)},
-                       {QStringLiteral("OPDType"), text(6)},       {QStringLiteral("HospPlan"), text(7)},
-                       {QStringLiteral("ServiceID1"), text(8)},    {QStringLiteral("ServiceID2"), text(9)},
-                       {QStringLiteral("ServiceID3"), text(10)},   {QStringLiteral("ServiceID4"), text(11)},
-                       {QStringLiteral("ServiceID5"), text(12)},   {QStringLiteral("DoctorID1"), text(21)},
-                       {QStringLiteral("DoctorID2"), text(22)},    {QStringLiteral("DoctorID3"), text(23)},
-                       {QStringLiteral("DoctorID4"), text(24)},    {QStringLiteral("DoctorID5"), text(25)},
-                       {QStringLiteral("PatientType"), text(31)},  {QStringLiteral("AdmType"), text(31)},
-                       {QStringLiteral("Tesnova"), number(32)},    {QStringLiteral("ISHouseCase"), number(33)},
-                       {QStringLiteral("LOANum"), text(34)},       {QStringLiteral("ReferredBy"), text(36)}}),
+           {{QStringLiteral("HospNum"), hospNum},       {QStringLiteral("AdmDate"), DateArg(ctx, 3)},
+            {QStringLiteral("AccountNum"), text(4)},    {QStringLiteral("OPDStatus"), text(5)},
+            {QStringLiteral("OPDType"), text(6)},       {QStringLiteral("HospPlan"), text(7)},
+            {QStringLiteral("ServiceID1"), text(8)},    {QStringLiteral("ServiceID2"), text(9)},
+            {QStringLiteral("ServiceID3"), text(10)},   {QStringLiteral("ServiceID4"), text(11)},
+            {QStringLiteral("ServiceID5"), text(12)},   {QStringLiteral("DoctorID1"), text(21)},
+            {QStringLiteral("DoctorID2"), text(22)},    {QStringLiteral("DoctorID3"), text(23)},
+            {QStringLiteral("DoctorID4"), text(24)},    {QStringLiteral("DoctorID5"), text(25)},
+            {QStringLiteral("PatientType"), text(31)},  {QStringLiteral("AdmType"), text(31)},
+            {QStringLiteral("Tesnova"), number(32)},    {QStringLiteral("ISHouseCase"), number(33)},
+            {QStringLiteral("LOANum"), text(34)},       {QStringLiteral("ReferredBy"), text(36)}},
            InsertOnly{QStringLiteral("RecordStatus"), QStringLiteral("RecordStatus = ISNULL(RecordStatus, '')"), QStringLiteral("")});
 
     static const QString history = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
@@ -93,17 +94,21 @@ void UpdateMaster(db::ProcContext& ctx)
         {QStringLiteral("Height"), text(35)}};
     if (ctx.args.size() > 38) {
         const auto flag = [&](int index) { return TextArg(ctx, index) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"); };
-        const QStringList sepsisColumns = {"SepsisRR", "SepsisPR", "SepsisTemp", "SepsisSBP", "SepsisDBP", "IsSepticShock"};
+        static const QStringList sepsisColumns = {"SepsisRR", "SepsisPR", "SepsisTemp", "SepsisSBP", "SepsisDBP", "IsSepticShock"};
         for (int index = 0; index < sepsisColumns.size(); ++index)
             historyValues.append({sepsisColumns[index], flag(38 + index)});
     }
-    Upsert(ctx.conn, history, {QStringLiteral("IDNum"), idNum}, db::KeptValues(ctx.conn, history, historyValues));
+    Upsert(ctx.conn, history, {QStringLiteral("IDNum"), idNum}, historyValues);
 
     static const QString erMaster = QStringLiteral("PATIENT_DATA..tbERMaster");
     Upsert(ctx.conn, erMaster, {QStringLiteral("IDNum"), idNum},
-           db::KeptValues(ctx.conn, erMaster,
-                      {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("ERNum"), text(2)},
-                       {QStringLiteral("PatientClassification"), text(19)}}));
+           {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("ERNum"), text(2)}, {QStringLiteral("PatientClassification"), text(19)}});
+
+    // The person's further row (religion, PhilHealth numbers), which the hospital's registration makes with
+    // the person: a person registered here for the first time has none yet.
+    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (HospNum) SELECT M.HospNum FROM PATIENT_DATA..tbMaster M "
+                                    "WHERE M.HospNum = ? AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster2 X WHERE X.HospNum = M.HospNum)"),
+                     {hospNum});
 }
 
 // (IdNum, name, address, relation, contact): the informant of the visit.

@@ -111,8 +111,8 @@ void UpdateOtherInfo(db::ProcContext& ctx)
         return;
     const VisitRow visit = FindVisit(ctx.conn, idNum);
     if (visit.found)
-        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, TransplantID, DialysisID) VALUES (?, ?, ?, ?)"),
-                         {idNum, visit.hospNum, ctx.Arg(1), ctx.Arg(2)});
+        AddFurtherDataRow(ctx.conn, idNum, visit.hospNum,
+                          {{QStringLiteral("TransplantID"), ctx.Arg(1)}, {QStringLiteral("DialysisID"), ctx.Arg(2)}});
 }
 
 }  // namespace

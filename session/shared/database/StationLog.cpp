@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "components/login/AnsiText.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
@@ -16,15 +17,18 @@
 namespace modGlobals {
 
 
-namespace {
-constexpr int kRemarksLength = 1000;  // STATION..tbStationLogs.Remarks
-}
-
 void WriteStationLogRow(db::Connection& conn, const QString& key, const QString& remarks, const QString& user, const QString& station)
 {
+    // A line whose words are the only record of what was typed (a reason) was held to this column, as the
+    // server has it, before anyone signed; a line that copies a text kept whole elsewhere (a precaution, a
+    // deleted note) keeps what the server's column takes of it, however long the server makes it.
+    QString kept = remarks;
+    const QVariant length = db::ColumnLengths(conn, {{QStringLiteral("STATION..tbStationLogs"), QStringLiteral("Remarks")}}).value(0);
+    if (!length.isNull() && length.toInt() >= 0 && kept.size() > length.toInt())
+        kept.truncate(length.toInt());
     conn.Execute(QStringLiteral("Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
                                 "Values(?,GetDate(),?,?,Host_Name(),?)"),
-                 {key, remarks.left(kRemarksLength), user, station});
+                 {key, kept, user, station});
 }
 
 void WriteStationLog(const QString& key, const QString& remarks, const QString& user, const QString& station)

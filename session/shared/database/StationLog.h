@@ -13,7 +13,8 @@ namespace modGlobals {
 
 // One row in STATION..tbStationLogs on the connection, inside the caller's transaction; its error
 // reaches the caller, so a change and its log row stand or fall together. A remark longer than the
-// log's column is cut to fit.
+// log's column as the server has it is cut to fit: a line that is the only record of a typed text is
+// checked against that column before the save (SavedBoxes), so only a copy of a text kept elsewhere is cut.
 void WriteStationLogRow(db::Connection& conn, const QString& key, const QString& remarks, const QString& user, const QString& station);
 
 // One row in STATION..tbStationLogs, stamped with the server's time and the workstation's name. Any

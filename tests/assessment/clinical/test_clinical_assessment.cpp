@@ -232,18 +232,16 @@ TEST_F(ClinicalAssessment, TheChecksThatStopASaveWriteNothing)
              Ui().Answer(ui::Button::No);
          },
          "You have entered invalid user informtion. Entered charges were not saved! \r\nAre you sure you want to save these charges?"},
-        // Half of a pasted emoji: the box names the box the user typed in, not the procedure's argument.
+        // Half of a pasted emoji: the box names the box the user typed in, not the procedure's argument, before
+        // anyone is asked to sign.
         {"a remark with a damaged character",
          [this] {
              TypeLines({{"XR", "X001", "CHEST PA", "1", "450"}, {"LB", "L001", "COMPLETE BLOOD COUNT", "1", "350", "", "S01"}});
              Clinical().entry->Grid().SetTextMatrix(2, ccol::Remarks, QStringLiteral("FASTING ") + QChar(0xDE00));
              SetSwitch("ClinAssessRequireDx", "0");
          },
-         [this] {
-             ScriptValidation(true);
-             Ui().Answer(ui::Button::Ok);
-         },
-         "A damaged character (as text pasted from elsewhere can bring) in the remarks of line 2 (COMPLETE BLOOD COUNT) cannot "
+         [this] { Ui().Answer(ui::Button::Ok); },
+         "A damaged character (as text pasted from elsewhere can bring) in the remarks of line 2 (complete blood count) cannot "
          "be saved. Nothing was saved; please type it again."},
     };
     OpenClinical();
@@ -260,7 +258,7 @@ TEST_F(ClinicalAssessment, TheChecksThatStopASaveWriteNothing)
         if (c.lastBox.isEmpty())
             EXPECT_EQ(Ui().Boxes().size(), boxes);
         else
-            EXPECT_EQ(BoxTexts().last(), c.lastBox);
+            EXPECT_EQ(BoxTexts().last().toStdString(), c.lastBox.toStdString());
         EXPECT_EQ(SaveTables(), before);
     }
     EXPECT_TRUE(Reports().Openings().isEmpty());

@@ -152,13 +152,11 @@ TEST_F(WalkInSave, TheChecksThatStopASaveWriteNothing)
              Ui().Answer(ui::Button::Ok);
          },
          "Error while saving the assessment. The charge-slip counter (PATIENT_DATA..tbERChargeSlip) has no row"},
-        // Half of a pasted emoji: the box names what the user typed, not the procedure's argument.
+        // Half of a pasted emoji: the box names what the user typed, not the procedure's argument, before
+        // anyone is asked to sign.
         {"a name with a damaged character", QStringLiteral("REYES, ANA ") + QChar(0xD83D), service,
-         [this] {
-             ScriptValidation(true);
-             Ui().Answer(ui::Button::Ok);
-         },
-         "A damaged character (as text pasted from elsewhere can bring) in the patient's name cannot be saved. Nothing was "
+         [this] { Ui().Answer(ui::Button::Ok); },
+         "A damaged character (as text pasted from elsewhere can bring) in the patient name cannot be saved. Nothing was "
          "saved; please type it again."},
     };
     for (const Case& c : cases) {

@@ -104,7 +104,7 @@ TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSaved
     w.txtHeight[0]->setText(QStringLiteral("66"));
     Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
-    EXPECT_TRUE(BoxTexts().last().endsWith(QStringLiteral("Please notify your IT department.")));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height or Weight cannot be zero(0)."));  // an empty box counts as none
     EXPECT_EQ(HeightWeight(), QStringList({"170", "65"}));
 
     w.txtHeight[1]->setText(QStringLiteral(" 171.5"));
@@ -119,8 +119,8 @@ TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSaved
 }
 
 // Under a unit other than centimetres the nurse types the height as she measured it, and it is stored as
-// typed; a number is still held to the zero rule and an empty box to the conversion error. Under
-// centimetres a height that is not a number is refused as before.
+// typed; a number is still held to the zero rule, and so is an empty box. Under centimetres a height that is
+// not a number is refused naming its box, before anyone signs.
 TEST_F(ChartDialogsTest, AHeightTypedInFeetAndInchesIsStoredAsTypedUnderAnyUnitButCentimetres)
 {
     const QString refused;  // nothing stored: the last box says why
@@ -134,8 +134,10 @@ TEST_F(ChartDialogsTest, AHeightTypedInFeetAndInchesIsStoredAsTypedUnderAnyUnitB
         {"FT/IN", "5 ft 7", QStringLiteral("5 ft 7"), "Height and Weight was succesfully updated."},
         {"in.", "67", QStringLiteral("67"), "Height and Weight was succesfully updated."},
         {"ft.", "0", refused, "Height or Weight cannot be zero(0)."},
-        {"ft.", " ", refused, "Please notify your IT department."},
-        {"cm.", "5/7", refused, "Please notify your IT department."},
+        {"ft.", " ", refused, "Height or Weight cannot be zero(0)."},
+        // Under centimetres a height is a number: text that is none is named in its box, never the IT department.
+        {"cm.", "5/7", refused, "Height: \"5/7\" is not a number."},
+        {"cm.", "170/", refused, "Height: \"170/\" is not a number."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " " + c.height);
@@ -450,4 +452,24 @@ TEST_F(ChartDialogsTest, ADietWhoseStoredRemarksHoldACarriageReturnIsSavedAgainA
     }
     EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 2);
     EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT\r\nLOW SALT NEWDIET: NEWREMARKS:SOFT\nLOW SALT"));
+}
+
+// The old diet the window shows and the station log records is the diet stored when the window opened, not
+// the chart's header, which shows what was stored when the chart read it: another workstation's diet posted
+// since is the old one.
+TEST_F(ChartDialogsTest, TheOldDietShownAndLoggedIsTheOneStoredNotTheChartHeaders)
+{
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'DT02', DietRemarks = 'CLEAR FLUIDS' WHERE IDNum = ?"), {visit_});
+    QString shown;
+    Ui().OnModal(QStringLiteral("frmPostDiet"), [&](QDialog& dialog) {
+        auto& diet = static_cast<frmPostDiet&>(dialog);
+        shown = diet.txtOldDiet->text();
+        diet.Command1_Click(0);
+    });
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    frmPostDiet::Open(Chart(visit_, hospNum_, {}, {}, QStringLiteral("SOFT DIET")));
+    EXPECT_EQ(shown, QStringLiteral("PATIENT'S OWN DIET"));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet.")) << BoxTexts().join(u'|').toStdString();
+    EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:PATIENT`S OWN DIET OLDREMARKS:CLEAR FLUIDS NEWDIET: NEWREMARKS:CLEAR FLUIDS"));
 }

@@ -5,6 +5,7 @@
 #include "charges/posting/ApprovalNumbers.h"
 #include "charges/dialogs/ApprovalStep.h"
 #include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
+#include "session/core/DamagedText.h"
 #include "session/core/ProgramState.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ErTest.h"
@@ -68,6 +69,34 @@ TEST_F(ConfirmLoaTest, AnEmptyBoxKeepsTheWindowOpenAndCancelWritesNothing)
     });
     EXPECT_EQ(Stored().HMOApprovalNum, "");
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);
+}
+
+// A number holding a damaged character (half of a pasted emoji) is named with its box before anything is
+// written, and the window keeps what was typed; the server's own words never reach the nurse.
+TEST_F(ConfirmLoaTest, ANumberTheServerCannotKeepIsNamedAndNothingIsWritten)
+{
+    const QString damaged = QStringLiteral("AP-7") + QChar(0xD83D);
+    const struct {
+        const char* box;
+        QString caption;
+    } cases[] = {{"txtHMOApprovalNum", QStringLiteral("the aprroval no.")}, {"txtLOANum", QStringLiteral("the loa no.")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Run([&](frmConfirmLOAandApprovalNo& w) {
+            w.txtHMOApprovalNum->setText(QStringLiteral("AP-7"));
+            auto* box = w.findChild<QLineEdit*>(QLatin1String(c.box));
+            box->setText(damaged);
+            Ui().Answer(ui::Button::Ok);
+            w.cmdOK_Click();
+            EXPECT_EQ(Ui().Boxes().last().text.toStdString(), session::DamagedTextRefusal({{c.caption, damaged}}).toStdString());
+            EXPECT_EQ(w.result(), QDialog::Rejected);
+            EXPECT_EQ(box->text(), damaged);
+            w.cmdCancel_Click();
+        });
+        EXPECT_EQ(Stored().HMOApprovalNum, "");
+        EXPECT_EQ(Stored().LOANum, "LOA-1");
+        EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);
+    }
 }
 
 TEST_F(ConfirmLoaTest, TheApprovalQuestionOffersTheStoredNumberAndRefusesABlankAnswer)

@@ -7,6 +7,7 @@
 #include "chart/window/frmFinal.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
+#include "requests/forms/ReprintData.h"
 #include "tests/chart/RequestSaveFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -115,6 +116,33 @@ TEST_F(RequestSaveTest, ASecondSaveOfTheSameExamWithinASecondFormsItsOwnRequests
 
     // And the other way round: the other connection's next save, still within the second, forms its own.
     otherSave();
+}
+
+// Two saves from the chart by the same nurse for one visit within one second (the test's clock stands still)
+// are two print groups: the reprint of either group lists that save's exams only.
+TEST_F(RequestSaveTest, TwoSavesWithinASecondAreTwoPrintGroups)
+{
+    SetSwitch(QStringLiteral("ShowReprintLab"), "1");
+    chart::frmFinal& chart = OpenVisit();
+    QStringList groups;
+    for (const char* code : {"L001", "L002"}) {
+        SCOPED_TRACE(code);
+        chart.Basket().Add(LabRow(QLatin1String(code), QStringLiteral("EXAM ") + QLatin1String(code)));
+        AnswerSaveDialogs();
+        chart.cmdSave_Click();
+        groups << Db().Open(QStringLiteral("SELECT ISNULL(PrintGroup, '') FROM STATION..tbNurseCommunicationFile WHERE ItemID = ?"),
+                            {QLatin1String(code)})
+                      .Text(0);
+        ASSERT_FALSE(groups.last().isEmpty());
+    }
+    EXPECT_NE(groups[0], groups[1]);
+    const QString station = Db().Open(QStringLiteral("SELECT StationID FROM STATION..tbNurseCommunicationFile WHERE ItemID = 'L001'")).Text(0);
+    for (int save = 0; save < 2; ++save) {
+        QStringList listed;
+        for (db::Recordset rs = requests::data::LaboratoryRequests(idNum, station, groups[save]); !rs.Eof(); rs.MoveNext())
+            listed << rs.Text(QStringLiteral("Code"));
+        EXPECT_EQ(listed, QStringList{save == 0 ? QStringLiteral("L001") : QStringLiteral("L002")});
+    }
 }
 
 }  // namespace

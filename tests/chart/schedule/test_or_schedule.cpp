@@ -141,7 +141,7 @@ TEST_F(ORScheduleTest, ASavedRequestSendsItsValuesAndResetsTheFrame)
     EXPECT_EQ(rs.Text("ProcedureName"), QStringLiteral("APPENDECTOMY"));
     EXPECT_EQ(rs.Text("SpecialTime"), QStringLiteral("On Call AM"));
 
-    EXPECT_EQ(chart.cboStartTime->currentText(), QStringLiteral("9:00:00 AM"));
+    EXPECT_EQ(chart.cboStartTime->currentText(), QStringLiteral("10:00:00 AM"));
     EXPECT_EQ(chart.dtpSchedule->minimumDate(), FixedNow().date());
     EXPECT_TRUE(chart.txtOperation[0]->text().isEmpty());
     EXPECT_TRUE(chart.txtSurgeon[1]->text().isEmpty());

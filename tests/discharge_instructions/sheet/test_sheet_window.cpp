@@ -290,4 +290,26 @@ TEST_F(SheetWindowTest, TheListAsksBeforeItDropsTypedWork)
     EXPECT_EQ(W().txtIDnum->text(), other);
 }
 
+// The close picture at the right of the sheet's header is the close box the sheet draws for itself: with
+// instructions typed it asks as Alt+F4 does, No keeping the sheet and the text, Yes closing it.
+TEST_F(SheetWindowTest, TheHeadersClosePictureAsksAsTheCloseBoxDoes)
+{
+    const QString question = QStringLiteral("Are you sure to close the window? Unsaved data will be lost.");
+    OpenFromToolbar().show();
+    Pick(idNum);
+    W().tabDcr->setCurrentIndex(1);
+    W().txtDCRInstructions->setPlainText(QStringLiteral("BED REST FOR THREE DAYS."));
+    Ui().Answer(ui::Button::No);
+    W().imgLegend[1]->click();
+    ASSERT_FALSE(BoxTexts().isEmpty());
+    EXPECT_EQ(BoxTexts().last(), question);
+    EXPECT_TRUE(W().isVisible()) << "closed on No";
+    EXPECT_EQ(W().txtDCRInstructions->toPlainText(), QStringLiteral("BED REST FOR THREE DAYS."));
+    const int asked = int(BoxTexts().size());
+    Ui().Answer(ui::Button::Yes);
+    W().imgLegend[1]->click();
+    EXPECT_EQ(int(BoxTexts().size()), asked + 1);
+    EXPECT_FALSE(W().isVisible()) << "stayed on Yes";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/settings/clsParameters.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/shared/access/SignInCheck.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
@@ -262,12 +263,14 @@ TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
     Doctor(*W().flxCaseRate1Dr, 0, "D002", "SANTIAGO, MARIA", "4,500");
     W().txtRemarks->setPlainText("REMARKS");
     session::App().dialogs.ValidatedEmployeeCode = TestUser();  // an earlier validation never counts
-    ScriptValidation(false);
+    ScriptValidationAs(TestUser(), QStringLiteral("WRONG CODE"));
+    Ui().Answer(ui::Button::Ok);
     Ui().Answer(ui::Button::Yes);
     ScriptValidation(true);
     ExpectNotices();
     W().Command1_Click(0);
-    EXPECT_EQ(Shown(), QStringList({"You have entered invalid user information.\nAre you sure you want to save discharge order information?",
+    EXPECT_EQ(Shown(), QStringList({modGlobals::UnauthorizedUserMessage(),
+                                    "You have entered invalid user information.\nAre you sure you want to save discharge order information?",
                                     "Discharge order information successfully updated. \n\nPlease click "
                                     "'Send Final Discharge Order to Billing' when ready."}));
     EXPECT_NE(W().result(), int(QDialog::Accepted));
@@ -332,6 +335,42 @@ TEST_F(CaseRateWindowTest, AfterASaveSendFinalInTheSameWindowSendsTheSavedOrder)
     EXPECT_EQ(NoticeStatus(), "F");
     EXPECT_EQ(Rows("SELECT Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"), QStringList{"SAVED FIRST"});
     EXPECT_EQ(W().result(), int(QDialog::Accepted));
+}
+
+// Esc in the sign-in of Save or Send Final gives that step up: nothing is said to be invalid, nothing is
+// written, and the window stays with what was typed; a wrong access code is still answered as invalid.
+TEST_F(CaseRateWindowTest, EscAtTheSignInGivesTheSaveOrSendUpWithoutCallingItInvalid)
+{
+    session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+    Open();
+    Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+    W().txtRemarks->setPlainText("TYPED");
+    ScriptValidation(false);  // Esc
+    W().Command1_Click(0);
+    EXPECT_EQ(Shown(), QStringList{}) << "Save";
+    EXPECT_EQ(Rows("SELECT IDNUM FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"), QStringList{});
+
+    ScriptValidation(true);
+    ExpectNotices();
+    W().Command1_Click(0);
+    Shown();
+    ASSERT_EQ(NoticeStatus(), "S");
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(false);  // Esc
+    W().Command1_Click(1);
+    EXPECT_EQ(Shown(), QStringList{"Are you sure you want to send final discharge order to the Billing department?"}) << "Send Final";
+    EXPECT_EQ(NoticeStatus(), "S");
+    EXPECT_NE(W().result(), int(QDialog::Accepted));
+    EXPECT_EQ(W().txtRemarks->toPlainText(), "TYPED");
+
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidationAs(TestUser(), QStringLiteral("WRONG CODE"));
+    Ui().Answer(ui::Button::Ok);
+    Ui().Answer(ui::Button::No);
+    W().Command1_Click(1);
+    ASSERT_FALSE(BoxTexts().isEmpty());
+    EXPECT_TRUE(BoxTexts().last().startsWith("You have entered invalid user information.")) << BoxTexts().last().toStdString();
+    EXPECT_EQ(NoticeStatus(), "S");
 }
 
 // A database error in the save shows the standard box; the window stays open with what was typed and

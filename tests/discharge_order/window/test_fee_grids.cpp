@@ -384,7 +384,8 @@ TEST_F(FeeGridTest, FeesThatCouldNotBeReadAreSavedOnlyAfterAReset)
     Ui().Answer(ui::Button::Ok);
     W().cmdResetDoctors_Click();
     // Nobody signs: the save got as far as asking who saves.
-    ScriptValidation(false);
+    ScriptValidationAs(TestUser(), QStringLiteral("WRONG CODE"));
+    Ui().Answer(ui::Button::Ok);
     Ui().Answer(ui::Button::No);
     W().Command1[0]->click();
     EXPECT_TRUE(BoxTexts().last().startsWith("You have entered invalid user information.")) << BoxTexts().last().toStdString();

@@ -115,6 +115,42 @@ TEST_F(CodeFollowsNameTest, ACodeTypedOverALookedUpOneIsSavedOnlyWithItsOwnName)
     }
 }
 
+// The record looks chief complaints up in the catalogue it labels them from (the registration's): a code
+// only that catalogue holds is found at Enter, saved, labelled when the record is opened again, and saved
+// again without a word; a code only the other revenues' complaint section holds is no chief complaint.
+TEST_F(CodeFollowsNameTest, AChiefComplaintIsLookedUpAndLabelledFromOneCatalogue)
+{
+    InsertRow("BUILD_FILE..tbCoChiefComplaint", {{"ChiefComplaintID", "CC03"}, {"ChiefComplaint", "VOMITING"}});
+    InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "CC09"}, {"OtherSectionID", "AA"}, {"OtherRevenue", "DIZZINESS"}});
+    const QString idNum = AddCodedVisit();
+    const auto saveSigned = [this](frmUpdateERRecord& w) {
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdSave_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("ER record successfully updated."));
+    };
+    {
+        frmUpdateERRecord& w = Open(idNum);
+        w.ChooseERClass(0);
+        TypeOver(*w.txtChiefID[1], QStringLiteral("CC09"));
+        Ui().Answer(ui::Button::Ok);
+        Press(*w.txtChiefID[1], Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("Chief complaint code does not exist."));
+        TypeOver(*w.txtChiefID[1], QStringLiteral("CC03"));
+        Press(*w.txtChiefID[1], Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(w.lblChiefID[1]->text().trimmed(), QStringLiteral("VOMITING"));
+        saveSigned(w);
+    }
+    EXPECT_EQ(StoredValue({"PATIENT_DATA..tbOutPatientHistory", "ChiefComplaintID2", ""}, idNum), QStringLiteral("CC03"));
+    frmUpdateERRecord& again = Open(idNum);
+    EXPECT_EQ(again.lblChiefID[1]->text().trimmed(), QStringLiteral("VOMITING"));
+    again.ChooseERClass(0);
+    again.txtFindings->setPlainText(QStringLiteral("SAVED AGAIN"));
+    saveSigned(again);
+    EXPECT_EQ(StoredValue({"PATIENT_DATA..tbOutPatientHistory", "Findings", ""}, idNum), QStringLiteral("SAVED AGAIN"));
+}
+
 // The first key typed over a looked-up code empties the name that went with it, so the screen never shows a
 // name beside a code that is not its own; a look-up writing both boxes leaves them paired.
 TEST_F(CodeFollowsNameTest, TheNameGoesAtTheFirstKeyTypedOverItsCode)

@@ -82,8 +82,7 @@ TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
         frmUpdateERRecord& w = OpenReady(idNum);
         std::visit([&](auto box) { TypeInRecordBox(w.*box, damaged); }, c.control);
         const auto boxes = Ui().Boxes().size();
-        ScriptValidation(true);
-        Ui().Answer(ui::Button::Ok);
+        Ui().Answer(ui::Button::Ok);  // refused before anyone is asked to sign
         w.cmdSave_Click();
         EXPECT_EQ(BoxTexts().mid(boxes), QStringList{QStringLiteral("A damaged character (as text pasted from elsewhere can bring) "
                                                                     "in %1 cannot be saved. Nothing was saved; please type it again.")
@@ -115,7 +114,8 @@ TEST_F(WindowSaveTest, ATextLongerThanItsColumnIsRefusedNamingTheBoxAndItsLimit)
         const QString typed(c.length, u'F');
         (w.*c.control)->setPlainText(typed);
         const auto boxes = Ui().Boxes().size();
-        ScriptValidation(true);
+        if (!c.refusal)
+            ScriptValidation(true);  // a refusal comes before anyone is asked to sign
         Ui().Answer(ui::Button::Ok);
         w.cmdSave_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -177,6 +177,29 @@ TEST_F(PendingReturnsTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoke
     EXPECT_TRUE(StationLog().Text("Remarks").endsWith(QStringLiteral(":") + QString(room, u'W')));
 }
 
+// The revocation's reason has no record but its log line: on a server whose log column is longer than this
+// hospital's (in bytes or in characters), a reason longer than 1,000 characters is kept whole, never cut without a word.
+TEST_F(PendingReturnsTest, OnAServerWithALongerLogColumnTheReasonIsKeptWhole)
+{
+    const QString line = QStringLiteral("REVOKED POST RETURN REQUEST:C0001T:10001:CM000005:");
+    for (const char* declared : {"VARCHAR(2000)", "NVARCHAR(1300)"}) {
+        SCOPED_TRACE(declared);
+        build::RedeclareColumn(Db(), QStringLiteral("STATION..tbStationLogs"), QStringLiteral("Remarks"), QLatin1String(declared));
+        Db().Execute("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET RecordStatus = '' WHERE ItemID = '10001'");
+        Db().Execute("DELETE FROM STATION..tbStationLogs");
+        const QString reason = QStringLiteral("WRONG ITEM ") + QString(1189, u'W');
+        frmPendingReturnedItems& w = OpenPending(idNum);
+        w.grdPending->setCurrentCell(RowOf(w, "10001"), 2);
+        ScriptValidationWithReason(reason);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdRevoke_Click();
+        EXPECT_EQ(StatusOf("10001"), "R") << BoxTexts().join(u'|').toStdString();
+        ASSERT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 1);
+        EXPECT_EQ(StationLog().Text("Remarks").toStdString(), (line + reason).toStdString());
+        frmPendingReturnedItems::Unload();
+    }
+}
+
 TEST_F(PendingReturnsTest, ARequestPostedAfterTheListWasLoadedStaysPostedAndTheListReloads)
 {
     frmPendingReturnedItems& w = OpenPending(idNum);

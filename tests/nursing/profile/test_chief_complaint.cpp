@@ -17,8 +17,7 @@ protected:
         CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
         search.Connection = &*session::App().session.connection;
         search.Initialize_Classes();
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
-                  {{"OtherRevenueID", "CC01"}, {"OtherSectionID", "AA"}, {"OtherRevenue", "FEVER"}});
+        InsertRow(QStringLiteral("BUILD_FILE..tbCoChiefComplaint"), {{"ChiefComplaintID", "CC01"}, {"ChiefComplaint", "FEVER"}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
                   {{"OtherRevenueID", "ER01"}, {"OtherSectionID", "ER"}, {"OtherRevenue", "ER FEE"}});
         const QString hospNum = build::AddPatient(Db());
@@ -29,7 +28,8 @@ protected:
     }
 };
 
-// Enter in a code box and "..." beside it look the code up among the chief complaints (section AA only):
+// Enter in a code box and "..." beside it look the code up in the chief-complaint catalogue, the one the
+// chart's header labels the codes from:
 // a code found replaces what was typed, shows its description and moves the focus on; one not found tells
 // the nurse and leaves the row as it was.
 TEST_F(ChiefComplaintTest, EnterOrTheButtonLooksTheCodeUpInTheChiefComplaintSection)
@@ -45,7 +45,7 @@ TEST_F(ChiefComplaintTest, EnterOrTheButtonLooksTheCodeUpInTheChiefComplaintSect
         {"CC01  ", false, true},
         {"CC01", true, true},
         {"ZZ99", false, false},
-        {"ER01", true, false},  // an item of another section is no chief complaint
+        {"ER01", true, false},  // an item of another catalogue is no chief complaint
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -112,7 +112,7 @@ TEST_F(ChiefComplaintTest, KeysOtherThanEnterReachTheCodeBoxAsTheRowNeeds)
 TEST_F(ChiefComplaintTest, AFailingLookUpShowsTheHandlersWarningAndKeepsTheRow)
 {
     nursing::profile::ProfilePage& page = OpenErVisit();
-    Db().Execute(QStringLiteral("DROP TABLE BUILD_FILE..tbCoOtherRevenue"));
+    Db().Execute(QStringLiteral("DROP TABLE BUILD_FILE..tbCoChiefComplaint"));
     page.txtChiefID[0]->setText(QStringLiteral("CC01"));
     Ui().Answer(ui::Button::Ok);
     Press(*page.txtChiefID[0], Qt::Key_Return, QStringLiteral("\r"));
@@ -123,6 +123,30 @@ TEST_F(ChiefComplaintTest, AFailingLookUpShowsTheHandlersWarningAndKeepsTheRow)
     EXPECT_TRUE(box.text.startsWith(QStringLiteral("txtChiefID_KeyPress  "))) << box.text.toStdString();
     EXPECT_GT(box.text.size(), QStringLiteral("txtChiefID_KeyPress  ").size());
     EXPECT_EQ(page.txtChiefID[0]->text(), QStringLiteral("CC01"));
+}
+
+// A code typed over the one looked up, and not looked up again, stands beside no description: the profile's
+// save refuses, naming the row, before anyone signs, and the visit's codes stay as stored.
+TEST_F(ChiefComplaintTest, ACodeTypedOverALookedUpOneIsRefusedAtTheSave)
+{
+    nursing::profile::ProfilePage& page = OpenErVisit();
+    page.window()->show();
+    page.txtChiefID[0]->setFocus();
+    page.txtChiefID[0]->setText(QStringLiteral("CC01"));
+    Press(*page.txtChiefID[0], Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(page.lblChiefID[0]->text(), QStringLiteral(" FEVER"));
+    page.txtChiefID[0]->setFocus();
+    page.txtChiefID[0]->selectAll();
+    Type(*page.txtChiefID[0], QStringLiteral("CC99"));
+    EXPECT_TRUE(page.lblChiefID[0]->text().isEmpty()) << "the name went at the first key";
+    const qsizetype modals = Ui().ModalsRun().size();
+    Ui().Answer(ui::Button::Ok);
+    page.cmdSaveprofile_Click();
+    ASSERT_FALSE(Ui().Boxes().isEmpty());
+    EXPECT_EQ(Ui().Boxes().last().text,
+              QStringLiteral("The code in Chief Complaints 1. was not looked up. Please press Enter in Chief Complaints 1. to look it up, or erase it."));
+    EXPECT_EQ(Ui().ModalsRun().size(), modals) << "nobody was asked to sign";
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ChiefComplaintID1 = 'CC99'")).Int(0), 0);
 }
 
 }  // namespace

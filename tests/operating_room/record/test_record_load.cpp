@@ -252,6 +252,9 @@ TEST_F(RecordLoadTest, ASaveThenALoadGivesBackEveryValue)
     chart.txtCOthers->setText(QStringLiteral("C OTHERS"));
     chart.txtSOthers->setText(QStringLiteral("S OTHERS"));
     chart.txtAROD->setText(surgeon);
+    // What the look-ups of those codes show beside them.
+    for (int label : {1, 2, 10, 12, 4, 13, 6, 8})
+        chart.lblInfo[std::size_t(label)]->setText(QStringLiteral("NAME %1").arg(label));
     for (std::size_t i = 0; i < chart.txtEntry.size(); ++i)
         chart.txtEntry[i]->setPlainText(QStringLiteral("NOTE %1\nSECOND LINE").arg(i));
     chart.dtpOp->setDate(QDate(2026, 12, 13));

@@ -1,11 +1,14 @@
 // The operation record's save: what the hospital's procedure and the column updates receive, a first and a
 // second save, the validation and the right, and the save all or nothing.
+#include <QApplication>
+#include "tests/support/Keys.h"
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "operating_room/record/OperationRecordSave.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/settings/clsParameters.h"
 #include "tests/operating_room/SaveFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
@@ -145,6 +148,7 @@ TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
 
     chart.txtProphylaxis->setText(QStringLiteral("NONE GIVEN"));
     chart.txtSurgeon[1]->setText(surgeon);
+    chart.lblInfo[1]->setText(QStringLiteral("GARCIA, MARIA"));
     ASSERT_TRUE(Save(chart));
     EXPECT_EQ(Operations(), 1);
     db::Recordset row = Stored();
@@ -152,6 +156,66 @@ TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
     EXPECT_EQ(row.Text(QStringLiteral("Prophylaxis")), QStringLiteral("NONE GIVEN"));
     EXPECT_EQ(row.Text(QStringLiteral("SurgeonID2")), surgeon);
     EXPECT_EQ(row.Text(QStringLiteral("USERID")), QStringLiteral("SUPV"));
+}
+
+// A doctor's or nurse's code typed over the one looked up ("D1OO", nobody's) loses the name the look-up
+// showed: the save refuses, naming the box, and nothing is written; erased, the box saves without it.
+TEST_F(RecordSaveTest, ACodeTypedOverALookedUpOneIsRefusedNamingItsBox)
+{
+    const struct {
+        const char* caption;
+        QLineEdit* frmChart::*single;
+        int index;  // of the array, when the box is one
+    } rows[] = {
+        {"Surgeon", nullptr, 0},
+        {"Surgeons' 1st Asst.", nullptr, 1},
+        {"Anesthesiologist", &frmChart::txtAnesthesiologist, -1},
+        {"S. Nurse 1", nullptr, -2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        frmChart& chart = Filled();
+        chart.show();
+        QLineEdit& box = row.single ? *(chart.*row.single) : row.index >= 0 ? *chart.txtSurgeon[std::size_t(row.index)] : *chart.txtSNurse[0];
+        box.setFocus();
+        box.selectAll();
+        Type(box, QStringLiteral("D1OO"));
+        const int boxes = int(Ui().Boxes().size());
+        Ui().Answer(ui::Button::Ok);
+        EXPECT_FALSE(chart.SaveOperationChart());
+        ASSERT_EQ(int(Ui().Boxes().size()), boxes + 1);
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.")
+                                         .arg(QLatin1String(row.caption)));
+        EXPECT_EQ(chart.focusWidget(), &box);
+        EXPECT_EQ(Operations(), 0);
+        chart.hide();
+    }
+}
+
+// Where the category follows the RVS points (its box disabled) and a category is required, a new operation
+// takes the category its RVS code's points give, and is saved with it.
+TEST_F(RecordSaveTest, WithTheCategoryFromThePointsANewOperationIsSavedWithTheCategoryOfItsRVSCode)
+{
+    InsertRow(QStringLiteral("STATION..tbNurseSetup"), {{"Field", "ORRequireChartCategory"}, {"value", "1"}, {"status", "1"}});
+    session::Switches().LoadParameters();
+    SetStationSettings({{"ORCategoryAuto", 1}});
+    InsertRow(QStringLiteral("MEDICARE..tbMedRVS"), {{"node_key", "44950"}, {"description", "APPENDECTOMY"}, {"Unit", "120"}});
+    operating_room::Links().PHICRVSSearch = [](const QString&) { return operating_room::PHICRVSChoice{}; };
+    frmChart& chart = Filled();
+    chart.show();
+    QApplication::processEvents();
+    chart.cboCategory->setEditText(QString());
+    EXPECT_FALSE(chart.cboCategory->isEnabled()) << "the category is the points' own";
+    chart.txtPhicCode->setFocus();
+    chart.txtPhicCode->clear();
+    Type(*chart.txtPhicCode, QStringLiteral("44950"));
+    Press(*chart.txtPhicCode, Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_EQ(chart.lblInfo[15]->text(), QStringLiteral("120"));
+    EXPECT_EQ(chart.cboCategory->currentText(), QStringLiteral("Major"));
+    ASSERT_TRUE(Save(chart));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Details of operation saved."));
+    EXPECT_EQ(Stored().Text(QStringLiteral("Category")), QStringLiteral("3"));
 }
 
 // A hospital's record table may hold no more than the record's visit, user, codes and number: a first save

@@ -151,7 +151,7 @@ TEST_F(PatientListProcedureTest, AColumnTheFileDoesNotKeepReadsNullAndTheRestAsB
     for (const auto& step : steps) {
         SCOPED_TRACE(step.file);
         step.strip();
-        Db().CatalogueAnswers().clear();
+        Db().Catalogue().Forget();
 
         db::Recordset visit = List("O");
         ASSERT_EQ(visit.RecordCount(), 1);

@@ -132,6 +132,33 @@ TEST_F(RequestEntryTest, QuantityColumnOpensAndClosesByTheExamsMaximum)
     EXPECT_NE(Cell().second, int(kReqQty));
 }
 
+// Only a number enters the basket as a quantity: "2/" would reach the server after the nurse signed and be
+// refused there ("Error converting data type varchar to numeric."), naming no line.
+TEST_F(RequestEntryTest, AQuantityThatIsNoNumberIsRefusedAtItsBox)
+{
+    const struct {
+        const char* typed;
+        const char* line;  // the basket's line afterwards
+        bool refused;
+    } cases[] = {
+        {"2/", "L050|BLOOD CULTURE|1|1500", true},
+        {"1/2", "L050|BLOOD CULTURE|1|1500", true},
+        {" 2 ", "L050|BLOOD CULTURE|2|3000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open(QStringLiteral("LB"));
+        Request(QStringLiteral("L050"));
+        ASSERT_EQ(Cell(), std::pair(1, int(kReqQty)));
+        const qsizetype shown = BoxTexts().size();
+        if (c.refused)
+            Ui().Answer(ui::Button::Ok);
+        Enter(QString::fromLatin1(c.typed));
+        EXPECT_EQ(BoxTexts().mid(shown), c.refused ? QStringList{"Quantity should be > 0 and <=  2."} : QStringList{});
+        EXPECT_EQ(Lines().first(), c.line);
+    }
+}
+
 TEST_F(RequestEntryTest, QuantityOfOtherDepartmentsIsNeverTyped)
 {
     InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),

@@ -141,6 +141,28 @@ TEST_F(HemodialysisTest, SendStoresTheNotificationAndCloses)
     EXPECT_EQ(rs.Text("UserID"), TestUser());
 }
 
+// A consultant's name typed over the doctor looked up is nobody's yet: its code goes at the first key, and
+// the send refuses, naming the box, before anyone is asked to sign; nothing is sent.
+TEST_F(HemodialysisTest, ADoctorsNameTypedOverTheLookedUpOneIsRefusedNamingTheBox)
+{
+    auto window = Load();
+    FillAll(*window);
+    window->show();
+    // As the doctor's look-up leaves the two boxes.
+    window->txtConsultant[1]->setText(QStringLiteral("D001"));
+    window->txtConsultant[0]->setText(QStringLiteral("GARCIA ,MARIA"));
+    window->txtConsultant[0]->setFocus();
+    window->txtConsultant[0]->selectAll();
+    Type(*window->txtConsultant[0], QStringLiteral("LIM"));
+    EXPECT_TRUE(window->txtConsultant[1]->text().isEmpty()) << "the code went at the first key";
+    const qsizetype modals = Ui().ModalsRun().size();
+    Ui().Answer(ui::Button::Ok);
+    window->cmdOption_Click(0);
+    EXPECT_EQ(Ui().Boxes().back().text, QStringLiteral("The name in Consultant was not looked up. Please look it up, or erase it."));
+    EXPECT_EQ(Ui().ModalsRun().size(), modals) << "nobody was asked to sign";
+    EXPECT_EQ(CountRows(QStringLiteral("HEMODIALYSIS..tbHemo_Communication")), 0);
+}
+
 // A typed box longer than the request's column keeps, or holding a damaged character, is named with what is
 // wrong before anyone is asked to sign; nothing is sent and the window keeps what was typed.
 TEST_F(HemodialysisTest, ABoxTheServerCannotKeepIsNamedBeforeTheSignIn)

@@ -1,6 +1,7 @@
 // User rights: the rights text, whose rights a command tests, and the codes the program knows.
 #include <QSet>
 
+#include "platform/server/EmbeddedServer.h"
 #include "session/shared/access/UserRights.h"
 #include "tests/support/ErTest.h"
 
@@ -85,6 +86,16 @@ TEST_F(UserRightsTest, ChangedRightsCountAtTheNextCommand)
     Db().Execute(QStringLiteral("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|15' WHERE EmployeeID = ?"), {TestUser()});
     EXPECT_FALSE(HasUserRight(QStringLiteral("14"), QString()));
     EXPECT_TRUE(HasUserRight(QStringLiteral("15"), QString()));
+}
+
+// The README's two demo nurses do the README's tasks at two workstations: each holds every right the program
+// knows, the second as much as the first.
+TEST_F(UserRightsTest, TheDemoHospitalsTwoNursesEachHoldEveryRight)
+{
+    server::LoadDemoData(Db());
+    for (const char* nurse : {"ERNURSE", "ERNURSE2"})
+        for (const modGlobals::UserRight& right : modGlobals::UserRights())
+            EXPECT_TRUE(HasUserRight(right.code, QLatin1String(nurse))) << nurse << " lacks right " << right.code.toStdString();
 }
 
 }  // namespace

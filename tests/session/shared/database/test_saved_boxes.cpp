@@ -11,7 +11,7 @@ protected:
     {
         ErTest::SetUp();
         Db().Execute(QStringLiteral("CREATE TABLE STATION..tbBoxProbe (Findings VARCHAR(4000), Short VARCHAR(3), "
-                                    "Note VARCHAR(MAX), Old TEXT)"));
+                                    "Note VARCHAR(MAX), Old TEXT, Wide NVARCHAR(5))"));
     }
     static modGlobals::SavedBox Box(const char* caption, const char* column, const QString& text)
     {
@@ -47,6 +47,11 @@ TEST_F(SavedBoxesTest, TheFirstBoxTheServerCouldNotKeepIsNamed)
          {{QStringLiteral("Reason"), QStringLiteral("STATION..tbBoxProbe"), QStringLiteral("Findings"), QString(3991, u'x'), 10}},
          "Reason: at most 3,990 characters."},
         {"and fits in what they leave", {{QStringLiteral("Reason"), QStringLiteral("STATION..tbBoxProbe"), QStringLiteral("Short"), "a", 2}}, {}},
+        // COL_LENGTH gives a national text's bytes, twice its characters: the characters hold.
+        {"a national text of its characters", {Box("Name", "Wide", "abcde")}, {}},
+        {"a national text one character over", {Box("Name", "Wide", "abcdef")}, "Name: at most 5 characters."},
+        {"the table spelt with its owner", {{QStringLiteral("Name"), QStringLiteral("STATION.dbo.tbBoxProbe"), QStringLiteral("Wide"), "abcdef"}},
+         "Name: at most 5 characters."},
         {"a text of no limit", {Box("Note", "Note", QString(9000, u'x')), Box("Old Note", "Old", QString(9000, u'x'))}, {}},
         {"a column the server does not have holds its box to nothing",
          {Box("Code", "NoSuchColumn", "abcd"), {QStringLiteral("Remarks"), QStringLiteral("STATION..tbNoSuchTable"), QStringLiteral("Remarks"), "abcd"}},
