@@ -45,17 +45,13 @@ const QMap<QString, QString> kOwnTable = {
 };
 
 // The stand-ins that, on a file without one assumed column, leave out rows they write on the full file (some
-// or all of them there): the rows hold nothing else, or are found or told apart by nothing else.
+// or all of them there): the rows are found or told apart by nothing else.
 struct LeftOut {
     const char* procedure;
     QString rows;         // a table, or the connection's own print buffers
     const char* without;  // the assumed table.column
 };
 const LeftOut kLeftOut[] = {
-    // The admission's room and its rate are all the transfer writes.
-    {"PATIENT_DATA..sp_Adm_RoomTransfer", "PATIENT_DATA..tbPatient", "PATIENT_DATA..tbPatient.RoomID"},
-    // A visit's doctors are kept on its row in columns of their own; an admission's are written all the same.
-    {"STATION..sp_Nurse_Update_Patient_Doctors", "PATIENT_DATA..tbOutPatient", "PATIENT_DATA..tbOutPatient.DoctorID1"},
     // An assessment's lines are found by its number.
     {"PATIENT_DATA..sp_ER_PrintAssessment", kOwnBuffers, "BILLING..tbCashAssessment.AssessNum"},
     // A bill's line is told from its reversal by its quantity: the slip's stock card lines are printed again.
@@ -143,6 +139,14 @@ protected:
             {QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory @Arg2"), idNum_},
             {QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory @Arg22"), QStringLiteral("12/14/2026 09:00:00 AM")},
             {QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory @Arg23"), QStringLiteral("Null")},
+            // A visit discharged, to take its discharge back.
+            {QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge @HospNum"), QStringLiteral("100001")},
+            {QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge @IDNum"), QStringLiteral("2600025B")},
+            // A height and weight, a transplant and a dialysis other than the visit's stored none.
+            {QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT @Height"), QStringLiteral("170")},
+            {QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT @Weight"), QStringLiteral("65")},
+            {QStringLiteral("STATION..sp_Nurse_Update_OtherInfo @TransplantID"), QStringLiteral("1")},
+            {QStringLiteral("STATION..sp_Nurse_Update_OtherInfo @DialysisID"), QStringLiteral("1")},
         };
         const auto given = own.constFind(procedure + u' ' + param);
         if (given != own.constEnd())
@@ -168,9 +172,10 @@ protected:
     // and which counts the file's note of each row besides the row).
     qint64 RowsWritten() { return Db().Open(QStringLiteral("SELECT total_changes()")).Number(0); }
 
-    // "done" or what stopped it, and the rows it wrote: by table of the file, and in the connection's own
-    // print buffers, which no note follows (the rest of the count).
-    QString Outcome(const db::ProcedureDef& def, QMap<QString, int>& rows)
+    // "done" or what stopped it, and the rows it wrote: those of the file's tables with their documented
+    // values (an update that changed none of them as the table and "UPDATE" alone), and one line for each
+    // row it wrote in the connection's own print buffers, which no note follows (the rest of the count).
+    QString Outcome(const db::ProcedureDef& def, QStringList& rows)
     {
         const qint64 before = RowsWritten();
         db::Params args;
@@ -180,11 +185,8 @@ protected:
             db::Transaction trans(Db());
             Db().Call(def.name, args);
             rows = build::RowsNoted(Db());
-            qint64 buffered = RowsWritten() - before;
-            for (const int noted : std::as_const(rows))
-                buffered -= 2 * noted;
-            if (buffered > 0)
-                rows.insert(kOwnBuffers, int(buffered));
+            for (qint64 buffered = RowsWritten() - before - 2 * rows.size(); buffered > 0; --buffered)
+                rows << kOwnBuffers;
             trans.Rollback();
             return kDone;
         } catch (const db::DbError& error) {
@@ -212,12 +214,14 @@ TEST_F(StandInsWithoutAssumedNamesTest, EveryWritingStandInWritesWhatTheHospital
         if (name.column.isEmpty())
             assumedTables << name.table;
     }
+    const auto of = [](const QString& rows) { return [rows](const QString& row) { return row == rows || row.startsWith(rows + u' '); }; };
+    const auto unchanged = [](const QString& row) { return row.endsWith(QLatin1String(" UPDATE")); };
     QList<const db::ProcedureDef*> writers;
     for (const db::ProcedureDef* def : server::Procedures()->All())
         if (!def->reads)
             writers << def;
     QMap<QString, QString> onFullFile;
-    QMap<QString, QMap<QString, int>> rowsOnFullFile;
+    QMap<QString, QStringList> rowsOnFullFile;
     for (const db::ProcedureDef* def : writers) {
         SCOPED_TRACE(def->name.toStdString());
         onFullFile[def->name] = Outcome(*def, rowsOnFullFile[def->name]);
@@ -228,25 +232,27 @@ TEST_F(StandInsWithoutAssumedNamesTest, EveryWritingStandInWritesWhatTheHospital
     for (const db::ProcedureDef* def : writers) {
         SCOPED_TRACE(def->name.toStdString());
         ASSERT_EQ(onFullFile[def->name], kDone) << "the walk must call it with values it takes";
-        QMap<QString, int> rows;
+        QStringList rows;
         const QString stripped = Outcome(*def, rows);
         if (kOwnTable.contains(def->name)) {
             EXPECT_EQ(stripped, db::LacksTableText(kOwnTable[def->name]));
             continue;
         }
         EXPECT_EQ(stripped, kDone);
-        // The same rows of every table the file still holds and of its print buffers, with what the server
-        // keeps of them, but for those left out without their column.
-        QMap<QString, int> expected = rowsOnFullFile[def->name];
+        // The same rows of every table the file still holds, with the same documented values, and as many of
+        // its print buffers; but fewer of those left out without their column.
+        QStringList expected = rowsOnFullFile[def->name];
+        expected.removeIf(unchanged);
+        rows.removeIf(unchanged);
         for (const QString& table : std::as_const(assumedTables))
-            expected.remove(table);
+            expected.removeIf(of(table));
         for (const LeftOut& left : kLeftOut) {
             if (def->name == QLatin1String(left.procedure)) {
                 EXPECT_TRUE(assumed.contains(QLatin1String(left.without))) << left.without;
-                EXPECT_LT(rows.take(left.rows), expected.take(left.rows)) << left.rows.toStdString();
+                EXPECT_LT(rows.removeIf(of(left.rows)), expected.removeIf(of(left.rows))) << left.rows.toStdString();
             }
         }
-        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     }
 }
 

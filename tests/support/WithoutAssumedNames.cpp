@@ -134,6 +134,18 @@ void DropColumn(db::Connection& conn, const QString& table, const QString& colum
 
 void StripAssumedNames(db::Connection& conn)
 {
+    // Notes of the rows written stop first: each column taken out has SQLite read every trigger of the file.
+    QStringList noting;
+    for (db::Recordset rs = conn.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'noted %'"));
+         !rs.Eof(); rs.MoveNext())
+        noting << rs.Text(0);
+    if (!noting.isEmpty())
+        OnOwnHandle(conn, [&noting](const RunOnHandle& run) {
+            run(QStringLiteral("BEGIN IMMEDIATE"));
+            for (const QString& trigger : std::as_const(noting))
+                run(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger));
+            run(QStringLiteral("COMMIT"));
+        });
     QSet<QString> wholeTables;
     for (const db::AssumedName& name : db::AssumedNames())
         if (name.column.isEmpty())
@@ -157,28 +169,61 @@ void StripAssumedNames(db::Connection& conn)
 
 void NoteRowsWritten(db::Connection& conn)
 {
-    OnOwnHandle(conn, [](const RunOnHandle& run) {
+    // A table wholly of the program's own keeps every column in its notes.
+    QSet<QString> wholeTables, assumed;
+    for (const db::AssumedName& name : db::AssumedNames())
+        if (name.column.isEmpty())
+            wholeTables.insert(name.table.toLower());
+    for (const db::AssumedName& name : db::AssumedNames())
+        if (!name.column.isEmpty() && !wholeTables.contains(name.table.toLower()))
+            assumed.insert((name.table + u'.' + name.column).toLower());
+    OnOwnHandle(conn, [&assumed](const RunOnHandle& run) {
         run(QStringLiteral("BEGIN IMMEDIATE"));
-        run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (TableName TEXT)").arg(kRowsWritten));
+        run(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (Note TEXT)").arg(kRowsWritten));
         QStringList tables;
         for (QSqlQuery q = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%..%' AND name <> '%1'")
                                    .arg(kRowsWritten));
              q.next();)
             tables << q.value(0).toString();
-        for (qsizetype i = 0; i < tables.size(); ++i)
-            for (const char* change : {"INSERT", "UPDATE", "DELETE"})
-                run(QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"noted %1 %2\" AFTER %2 ON \"%1\" BEGIN INSERT INTO \"%3\" VALUES ('%1'); END")
-                        .arg(tables[i], QLatin1String(change), kRowsWritten));
+        for (const QString& table : std::as_const(tables)) {
+            QStringList documented;
+            for (QSqlQuery q = run(QStringLiteral("SELECT name FROM pragma_table_info('%1') ORDER BY cid").arg(table)); q.next();)
+                if (const QString column = q.value(0).toString(); !assumed.contains((table + u'.' + column).toLower()))
+                    documented << column;
+            // The row's documented values as one text: a JSON object per 60 columns (a function takes at most
+            // 127 arguments), each value quoted so that a number and its text differ and a BLOB reads.
+            const auto values = [&documented](const QString& row) {
+                QStringList objects;
+                for (qsizetype at = 0; at < documented.size(); at += 60) {
+                    QStringList pairs;
+                    for (const QString& column : documented.mid(at, 60))
+                        pairs << QStringLiteral("'%1', quote(%2.\"%1\")").arg(column, row);
+                    objects << QStringLiteral("json_object(%1)").arg(pairs.join(QStringLiteral(", ")));
+                }
+                return objects.isEmpty() ? QStringLiteral("''") : objects.join(QStringLiteral(" || "));
+            };
+            const auto trigger = [&](const QString& change, const QString& note) {
+                run(QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"noted %1 %2\" AFTER %2 ON \"%1\" BEGIN INSERT INTO \"%3\" VALUES (%4); END")
+                        .arg(table, change, kRowsWritten, note));
+            };
+            const QString head = QStringLiteral("'%1 %2 '").arg(table);
+            trigger(QStringLiteral("INSERT"), head.arg(QStringLiteral("INSERT")) + QStringLiteral(" || ") + values(QStringLiteral("NEW")));
+            trigger(QStringLiteral("DELETE"), head.arg(QStringLiteral("DELETE")) + QStringLiteral(" || ") + values(QStringLiteral("OLD")));
+            // An update that changed none of its documented values is noted as one, with none.
+            trigger(QStringLiteral("UPDATE"), QStringLiteral("CASE WHEN %1 IS %2 THEN %3 ELSE %4 || %1 END")
+                                                  .arg(values(QStringLiteral("NEW")), values(QStringLiteral("OLD")),
+                                                       QStringLiteral("'%1 UPDATE'").arg(table), head.arg(QStringLiteral("UPDATE"))));
+        }
         run(QStringLiteral("COMMIT"));
     });
 }
 
-QMap<QString, int> RowsNoted(db::Connection& conn)
+QStringList RowsNoted(db::Connection& conn)
 {
-    QMap<QString, int> noted;
-    for (db::Recordset rs = conn.Open(QStringLiteral("SELECT TableName, COUNT(*) FROM %1 GROUP BY TableName").arg(kRowsWritten)); !rs.Eof();
-         rs.MoveNext())
-        noted.insert(rs.Text(0), rs.Int(1));
+    QStringList noted;
+    for (db::Recordset rs = conn.Open(QStringLiteral("SELECT Note FROM %1").arg(kRowsWritten)); !rs.Eof(); rs.MoveNext())
+        noted << rs.Text(0);
+    noted.sort();
     return noted;
 }
 
