@@ -123,6 +123,9 @@ QString SaveReported(const std::function<QString()>& save)
 {
     try {
         return save();
+    } catch (const modGlobals::VisitRefused& refused) {
+        // The visit changed at another workstation since the window opened: nothing was saved, the lines stay.
+        refused.Show();
     } catch (const AssessmentRefused& refused) {
         ui::Notify(ui::Icon::Warning, kNotification, refused.Message());
     } catch (const AssessmentLineError& error) {
@@ -199,6 +202,9 @@ bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& aft
     try {
         RevokeAssessmentLines(session::Db(), revocation);
         return true;
+    } catch (const modGlobals::VisitRefused& refused) {
+        refused.Show();
+        return false;
     } catch (const AssessmentRefused& refused) {
         ui::Notify(ui::Icon::Warning, kNotification, refused.Message() + after);
         return false;

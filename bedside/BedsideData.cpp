@@ -1,7 +1,6 @@
 #include "bedside/BedsideData.h"
 
 
-#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 
 namespace bedside::data {
@@ -81,13 +80,6 @@ QStringList StoredVisitDoctors(db::Connection& conn, const QString& idNum)
     for (int i = 0; i < 5; ++i)
         codes << (rs.Eof() ? QString() : rs.Text(i).trimmed());
     return codes;
-}
-
-bool VisitKeepsDoctorCodes(db::Connection& conn)
-{
-    return db::ServerHasColumns(conn, QStringLiteral("PATIENT_DATA..tbOutPatient"),
-                                {QStringLiteral("DoctorID1"), QStringLiteral("DoctorID2"), QStringLiteral("DoctorID3"),
-                                 QStringLiteral("DoctorID4"), QStringLiteral("DoctorID5")});
 }
 
 void SendSMSNotice(db::Connection& conn, const QString& doctorName, const QString& header, const QString& idNum,

@@ -31,8 +31,6 @@ void UpdatePatientDoctors(db::Connection& conn, const QString& idNum, const QVar
 QStringList StoredAdmissionDoctors(db::Connection& conn, const QString& idNum);
 // The visit's doctors 1 to 5 as stored.
 QStringList StoredVisitDoctors(db::Connection& conn, const QString& idNum);
-// Whether the server keeps the visit's doctors 1 to 5 in columns of the visit row, which the one above reads.
-bool VisitKeepsDoctorCodes(db::Connection& conn);
 // Queues the SMS notice for the gateway.
 void SendSMSNotice(db::Connection& conn, const QString& doctorName, const QString& header, const QString& idNum,
                    const QString& cellphone, const QString& user);

@@ -5,6 +5,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace bedside {
 
@@ -20,6 +21,8 @@ bool RunSave(const std::function<void()>& save)
         return true;
     } catch (const SaveRefused& refused) {
         ui::Notify(ui::Icon::Warning, QStringLiteral("Warning"), refused.Text());
+    } catch (const modGlobals::VisitRefused& refused) {
+        refused.Show();
     } catch (...) {
         modGlobals::ShowErrorMessage();
     }

@@ -84,9 +84,12 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
         in.withRemarks = true;
     } else if (walkIn) {
         in.caller = modGlobals::SlipCaller::WalkInAssessment;
-    } else {
-        // The condition is read again as the window's save reads it; the hospital lets any visit pass it.
-        in.cashVisit = assessment::CashVisitCondition{.allowCashIfPostCharge = true, .allowPostChargesIfCashBasis = false};
+    }
+    if (!walkIn) {
+        // The visit is read again as the windows' saves read it, the hospital letting any visit be assessed in
+        // cash: its registration not revoked.
+        in.guard = {visit.idNum, {}};
+        in.guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords());
     }
     for (int i = 0; i < kLines; ++i) {
         assessment::AssessmentLine line;

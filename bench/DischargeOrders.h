@@ -8,6 +8,7 @@
 
 #include "bench/FilledHospital.h"
 #include "bench/RawSqlite.h"
+#include "discharge_order/OrderGuard.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeNotice.h"
 #include "discharge_order/data/DischargeOrderSave.h"
@@ -53,6 +54,8 @@ inline discharge_order::DischargeOrderRecord FinalOrder(const QString& idNum)
     in.Ordered = in.BillUpTo = in.Operation = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
     in.Mode = QStringLiteral("F");
     in.UseICDNurseDischarge = true;
+    // What the chart's button checked of the visit, read again inside the send.
+    record.Guard = OrderGuard(idNum);
     for (QList<FeeRow>* grid : {&in.Fees.CaseRate1, &in.Fees.CaseRate2, &in.Fees.Others})
         for (int row = 1; row <= kDoctorsPerGrid; ++row)
             grid->append({row, QStringLiteral("D%1").arg(row, 3, 10, QLatin1Char('0')), QStringLiteral("DOCTOR %1").arg(row),

@@ -145,13 +145,13 @@ inline void PrintSlipPosting(db::Connection& conn, const QString& file, RawPost&
 
 // What the slip-posting benchmarks share: a hospital of 100,000 visits (filled once; each run on a copy), a
 // slip of 40 lines, half supplies, for the visit a third of the way in, shaped for its window by `shape`
-// (with the floor's part), then posted against its floor by PrintSlipPosting; `more` prints what else a
+// (with the floor's part, and the visit as the window takes it), then posted against its floor by PrintSlipPosting; `more` prints what else a
 // benchmark measures of the same slip.
 struct SlipBench {
     QString file;  // the hospital file's name in the benchmark's folder
     QString what;  // the figure's name
     double ceiling = 2;
-    std::function<void(charges::SlipPostingInput& slip, RawPost& raw, const Visit& visit)> shape;
+    std::function<void(db::Connection& conn, charges::SlipPostingInput& slip, RawPost& raw, const Visit& visit)> shape;
     std::function<void(db::Connection& conn, RawPost& raw, const charges::SlipPostingInput& slip)> more;
 
     int Run(int argc, char** argv) const
@@ -168,7 +168,7 @@ struct SlipBench {
         charges::SlipPostingInput slip = Slip(visit, drugs.Drug(), kLines);
         RawPost raw(path, server::OwnPrintBufferStatements(conn));
         if (shape)
-            shape(slip, raw, visit);
+            shape(conn, slip, raw, visit);
         PrintSlipPosting(conn, path, raw, slip, what, ceiling);
         if (more)
             more(conn, raw, slip);

@@ -13,6 +13,7 @@
 // beside its ceiling. Build it in Release.
 #include "bench/SlipPostingBench.h"
 #include "bench/StatementCounts.h"
+#include "charges/window/OpenChargePosting.h"
 
 int main(int argc, char** argv)
 {
@@ -20,7 +21,12 @@ int main(int argc, char** argv)
         .file = QStringLiteral("charges_100k.sqlite"),
         .what = QStringLiteral("charge slip of 40 lines (half supplies), 100,000 visits"),
         .ceiling = 3,
-        .shape = {},
+        // The visit read again as Post Charges' save reads it, for a registration classed for charges (the
+        // window refuses a walk-in's, which is assessed in cash).
+        .shape = [](db::Connection& conn, charges::SlipPostingInput& slip, bench::RawPost&, const bench::Visit& visit) {
+            conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET PatientClassification = 'C' WHERE IDNum = ?"), {visit.idNum});
+            slip.guard = charges::ChargePostingGuard(visit.idNum);
+        },
         .more = [](db::Connection& conn, bench::RawPost& raw, const charges::SlipPostingInput& slip) {
             bench::PrintStatementCounts(QStringLiteral("statements per charge slip of 40 lines"), [&] { charges::PostChargeSlip(conn, slip); },
                                         [&] { raw.Post(slip); }, [&] { return raw.StatementsRun(); }, 1.3);

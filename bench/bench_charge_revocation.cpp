@@ -28,6 +28,7 @@
 #include "bench/GrowthFigure.h"
 #include "bench/RawSqlite.h"
 #include "charges/posting/LineRevocation.h"
+#include "charges/window/OpenChargePosting.h"
 #include "charges/window/PostedChargesModel.h"
 #include "charges/window/frmCharge.h"
 #include "components/drugs/DrugCatalog.h"
@@ -209,8 +210,10 @@ int main(int argc, char** argv)
     const QString listStatement = server::ListAllERChargesStatement(QStringLiteral("BILLING..tbBillOPDailyOut"));
 
     const auto context = [&](const QString& idNum) {
+        // The visit read again as Post Charges' revocation reads it.
         return charges::RevocationContext{QStringLiteral("100001"), idNum, QStringLiteral("O"), QStringLiteral("ER"), QStringLiteral("ER/OPD"),
-                                          QStringLiteral("ERNURSE"), {}, {}, conn->ServerNow(), QDateTime(), true};
+                                          QStringLiteral("ERNURSE"), {}, {}, conn->ServerNow(), QDateTime(), true, false,
+                                          charges::ChargeRevocationGuard(idNum)};
     };
     std::vector<double> listTimes, rawListTimes, revokeTimes, rawRevokeTimes;
     int rows = 0, rawRows = 0;

@@ -171,8 +171,7 @@ int main(int argc, char** argv)
     db::Recordset due = discharge_instructions::data::PatientsForInstructions(*conn, QStringLiteral("ER"));
     const QString idNum = due.Text(0);
     discharge_instructions::SheetRecord sheet = SheetOf(idNum);
-    if (discharge_instructions::data::SheetNow(*conn, idNum).Exists)
-        sheet.Loaded = discharge_instructions::data::SheetNow(*conn, idNum);
+    sheet.Loaded = discharge_instructions::data::SheetNow(*conn, idNum);
     discharge_instructions::SaveSheet(*conn, sheet);
     RawSave rawSave(path);
     bench::SyncPasses{
@@ -189,7 +188,7 @@ int main(int argc, char** argv)
             });
         },
         .floorRound = [&] {
-            const int transNum = discharge_instructions::data::SheetNow(*conn, idNum).TransNum;
+            const int transNum = discharge_instructions::data::SheetNow(*conn, idNum).TransNum();
             return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(sheet, transNum); });
         },
     }.Run(*conn);

@@ -131,7 +131,7 @@ int main(int argc, char** argv)
             return bench::MeanMilliseconds(kSaves, [&] {
                 // Each save reads what it compares against as the window does on opening; the requests to
                 // admit pile up within the run, as repeated saves of one patient for admission would.
-                save.loaded = er_record::data::ReadDisposition(conn, save.hospNum, save.idNum);
+                save.loaded = er_record::data::ReadRecordAsLoaded(conn, save.hospNum, save.idNum);
                 er_record::SaveERRecord(conn, save);
             });
         },

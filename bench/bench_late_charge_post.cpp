@@ -17,12 +17,15 @@ int main(int argc, char** argv)
         .file = QStringLiteral("late_charges_100k.sqlite"),
         .what = QStringLiteral("late-charge slip of 40 lines (half supplies), 100,000 visits"),
         .ceiling = 2,
-        .shape = [](charges::SlipPostingInput& slip, bench::RawPost& raw, const bench::Visit& visit) {
+        .shape = [](db::Connection&, charges::SlipPostingInput& slip, bench::RawPost& raw, const bench::Visit& visit) {
             slip.caller = modGlobals::SlipCaller::ReceivableUpdate;
             slip.doctorCode = QStringLiteral(" ");
             slip.doctorName.clear();
             slip.tagPackageStockLines = false;
             slip.lateChargesIdNum = visit.idNum;
+            // The account read again as Receivable Update's save reads it: not invoiced meanwhile.
+            slip.guard = {visit.idNum, {}};
+            slip.guard.Check(modGlobals::VisitState::Invoiced, {});
             raw.SettleLateCharges(true);
         },
         .more = {},

@@ -53,7 +53,13 @@ medication::WardRequestInput Request(db::Connection& conn, int place)
     in.user = QStringLiteral("ERNURSE");
     in.stationCode = QStringLiteral("ER");
     in.typedDosageAsFrequency = true;
-    in.noRequestingAfterFinalNotice = true;
+    // The visit read again as the window's save reads it, the hospital refusing requests after a final notice
+    // (the words are the window's own; nothing here refuses).
+    in.guard = {in.idNum, {}};
+    in.guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords())
+        .Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords())
+        .Check(modGlobals::VisitState::Cleared, {}, in.revenueId)
+        .Check(modGlobals::VisitState::FinalNotice, {});
     for (int i = 0; i < kLines; ++i)
         in.lines.push_back({QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("%1").arg(6 + i), QStringLiteral("3"),
                             QStringLiteral("TID"), QStringLiteral("AFTER MEALS"), QStringLiteral("BENCH MEDICINE NUMBER %1").arg(i),

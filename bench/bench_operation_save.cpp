@@ -80,6 +80,8 @@ operating_room::OperationRecord Record(int serial)
     record.values[29] = QStringLiteral("REF-BENCH");
     record.values[35] = QStringLiteral("44950");
     record.operatingNum = QStringLiteral("0");
+    // What the Patient List's pick stood for, read again inside the save: the registration not revoked.
+    record.guard = modGlobals::VisitGuard{record.values[1].toString(), {}}.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords());
     for (const operating_room::UpdateColumn& column : operating_room::UpdateColumns())
         record.updates.append({column.column, IsDateOrTime(column.form) ? DateOrTime(column.form, column.format, column.column, column.source)
                                                                         : ValueOf(column.form, QStringLiteral("TEXT OF ") + column.column)});

@@ -132,6 +132,8 @@ chart::RequestSaveInput Basket(const Visit& visit)
         row.PortableMachine = QStringLiteral("0");
         in.rows.push_back(row);
     }
+    // What the chart reads again inside the save: the registration, the account, each department's clearance.
+    in.guard = chart::RequestSaveGuard(in.idNum, in.rows, std::nullopt, {});
     return in;
 }
 

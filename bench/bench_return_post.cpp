@@ -137,6 +137,9 @@ medication::returns::ReturnPostingInput Return(const QString& hospNum = QStringL
     in.remarks = QStringLiteral("NOT USED");
     in.stationCode = QStringLiteral("ER");
     in.communicationParams = 13;
+    // The account read again as the returns window's posting reads it.
+    in.guard = {idNum, {}};
+    in.guard.Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
     for (int line = 0; line < kLines; ++line)
         in.lines.push_back({line + 1, slip, Item(line), QStringLiteral("BENCH MEDICINE %1").arg(line), QStringLiteral("100000"),
                             QStringLiteral("1"), QStringLiteral("6.00")});

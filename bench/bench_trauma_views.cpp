@@ -88,10 +88,14 @@ int main(int argc, char** argv)
     const QByteArray front = MarkedView(1);
     const QByteArray side = MarkedView(2);
     const QDateTime now = conn->ServerNow();
-    const bedside::trauma::DiagramChanges changes{idNum, hospNum, QStringLiteral("ERNURSE"), now, false,
-                                                  {bedside::trauma::ViewChange::Kind::Store, front},
-                                                  {bedside::trauma::ViewChange::Kind::Store, side}};
+    // The first save stores the two views; each save timed writes them again over themselves, as the one
+    // workstation that stored them.
+    bedside::trauma::DiagramChanges changes{idNum, hospNum, QStringLiteral("ERNURSE"), now, false,
+                                            {bedside::trauma::ViewChange::Kind::Store, front, std::nullopt, QImage()},
+                                            {bedside::trauma::ViewChange::Kind::Store, side, std::nullopt, QImage()}};
     bedside::trauma::SaveDiagram(*conn, changes);
+    changes.front.loaded = front;
+    changes.side.loaded = side;
 
     bench::RawWriter rawSave(path, kRawSave);
     // The view's bytes bound in place as a blob, the rest converted once.

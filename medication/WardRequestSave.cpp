@@ -1,8 +1,6 @@
 #include "medication/WardRequestSave.h"
 
-#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
-#include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
 #include "session/shared/database/NurseRequests.h"
 
@@ -49,31 +47,6 @@ QString FrequencyText(const QString& typedDosage)
 
 namespace {
 
-// The visit's account is closed once billing has dated it; a visit without its row is not closed here.
-bool AccountClosedNow(db::Connection& conn, const QString& idNum)
-{
-    const QString table = idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("PATIENT_DATA..tbOutPatient") : QStringLiteral("PATIENT_DATA..tbPatient");
-    // Where the server keeps no billing date on the row, the window's own check is the one that counts.
-    if (!db::ServerHasColumn(conn, table, QStringLiteral("BillingDate")))
-        return false;
-    const db::Recordset rs = conn.Open(QStringLiteral("SELECT BillingDate FROM %1 WHERE IDNum = ?").arg(table), {idNum});
-    return !rs.Eof() && rs.Date(QStringLiteral("BillingDate")).isValid();
-}
-
-void CheckVisitStillTakesRequests(db::Connection& conn, const WardRequestInput& in)
-{
-    using modGlobals::checks::FindCheck;
-    using Reason = WardRequestRefused::Reason;
-    const QString idNum = in.idNum.trimmed();
-    if (AccountClosedNow(conn, idNum))
-        throw WardRequestRefused(Reason::AccountClosed);
-    const db::Recordset cleared = modGlobals::checks::Read(conn, FindCheck("IsDepartmentCleared"), {idNum, in.revenueId.trimmed()});
-    if (!cleared.Eof() && !cleared.Text(QStringLiteral("ClearDate")).isEmpty())
-        throw WardRequestRefused(Reason::DepartmentCleared);
-    if (in.noRequestingAfterFinalNotice && modGlobals::checks::Exists(conn, FindCheck("HasPendingDischargeNotice"), {idNum}))
-        throw WardRequestRefused(Reason::FinalNotice);
-}
-
 // The typed dosage of the request just written, on its request and its log-book row.
 void WriteFrequency(db::Connection& conn, const WardRequestInput& in, const WardRequestLine& line, const QString& requestNum)
 {
@@ -97,7 +70,7 @@ WardRequestResult SaveWardRequests(db::Connection& conn, const WardRequestInput&
 {
     WardRequestResult result;
     db::Transaction transaction(conn);
-    CheckVisitStillTakesRequests(conn, in);
+    modGlobals::GuardVisit(conn, in.guard);
     result.now = conn.ServerNow();
     for (const WardRequestLine& line : in.lines) {
         const QString requestNum =

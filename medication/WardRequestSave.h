@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -48,17 +49,11 @@ struct WardRequestInput {
     bool adjustmentNeedsRemarks = false;
     // The typed dosage goes into the Frequency of each request and of its log-book row.
     bool typedDosageAsFrequency = false;
-    // The nursing setting NoRequestingAfterFinalNotice: a discharge order sent refuses the save.
-    bool noRequestingAfterFinalNotice = false;
+    // What the chart's opening and the window's Save checked of the visit (the registration, the closed
+    // account, the department's clearance, a final discharge order, the admission's cash basis), read again
+    // inside the save's transaction.
+    modGlobals::VisitGuard guard;
     std::vector<WardRequestLine> lines;
-};
-
-// The visit's state changed at another workstation after the window's checks: nothing was written.
-class WardRequestRefused : public std::runtime_error {
-public:
-    enum class Reason { AccountClosed, DepartmentCleared, FinalNotice };
-    explicit WardRequestRefused(Reason reason) : std::runtime_error("ward request refused"), reason(reason) {}
-    Reason reason;
 };
 
 struct WardRequestResult {
@@ -77,9 +72,8 @@ QString FrequencyText(const QString& typedDosage);
 // The remarks typed on the lines, as the requests keep them.
 QList<modGlobals::SavedBox> WardRequestBoxes(const std::vector<WardRequestLine>& lines);
 
-// Writes the lines after checking again, inside the transaction, that the visit's account is open, that
-// the department has not cleared it and (as the setting asks) that no discharge order was sent: a
-// WardRequestRefused then. Throws (after rolling back) on any failure.
+// Writes the lines after the guard has read the visit's states again inside the transaction: one that
+// stands is modGlobals::VisitRefused, nothing written. Throws (after rolling back) on any failure.
 WardRequestResult SaveWardRequests(db::Connection& conn, const WardRequestInput& in);
 
 }  // namespace medication

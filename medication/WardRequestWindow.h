@@ -122,7 +122,7 @@ private:
     bool ChecksPass();
     QString ClearedRefusal() const;
     QString FinalNoticeRefusal() const;
-    void ShowRefusal(const WardRequestRefused& refused);
+    modGlobals::VisitGuard Guard() const;
     bool DoctorAndUserGiven();
     session::Signer signer_;  // who signed this save: the requests go under that name
     int FirstRepeatedLine() const;

@@ -52,21 +52,23 @@ bool WardRequestWindow::ChecksPass()
     return LinesPass();
 }
 
-// What changed at another workstation since the checks is told as they would have told it.
-void WardRequestWindow::ShowRefusal(const WardRequestRefused& refused)
+// What the chart checked before it opened the window and what Save checks, read again inside the save's
+// transaction and told as those checks tell it: the registration, the closed account, the department's
+// clearance, a final discharge order (where the hospital refuses requests after one) and, for an admission,
+// billing's cash basis for the department.
+modGlobals::VisitGuard WardRequestWindow::Guard() const
 {
-    switch (refused.reason) {
-    case WardRequestRefused::Reason::AccountClosed:
-        // The check reads the account afresh and tells its own message.
-        modGlobals::IsAccountClosed(true, IdNum().trimmed());
-        break;
-    case WardRequestRefused::Reason::DepartmentCleared:
-        Refuse(ui::Icon::Information, ClearedRefusal());
-        break;
-    case WardRequestRefused::Reason::FinalNotice:
-        Refuse(ui::Icon::Critical, FinalNoticeRefusal());
-        break;
-    }
+    using modGlobals::VisitState;
+    const QString notification = QStringLiteral("Notification");
+    modGlobals::VisitGuard guard{IdNum().trimmed(), {}};
+    guard.Check(VisitState::Revoked, modGlobals::RevokedWords())
+        .Check(VisitState::AccountClosed, modGlobals::AccountClosedWords())
+        .Check(VisitState::Cleared, {ui::Icon::Information, notification, ClearedRefusal()}, kind_.revenueId);
+    if (session::SiteSettings().NoRequestingAfterFinalNotice)
+        guard.Check(VisitState::FinalNotice, {ui::Icon::Critical, notification, FinalNoticeRefusal()});
+    if (!guard.idNum.endsWith(u'B', Qt::CaseInsensitive))
+        guard.Check(VisitState::CashBasis, modGlobals::CashBasisWords(kind_.revenueId), kind_.revenueId);
+    return guard;
 }
 
 bool WardRequestWindow::LinesPass()
@@ -156,12 +158,13 @@ void WardRequestWindow::Save()
     in.stationCode = app.session.StationCode;
     in.adjustmentNeedsRemarks = kind_.adjustmentNeedsRemarks;
     in.typedDosageAsFrequency = kind_.detail == ItemDetail::Dosage;
-    in.noRequestingAfterFinalNotice = session::SiteSettings().NoRequestingAfterFinalNotice;
+    in.guard = Guard();
     in.lines = CompleteLines();
     try {
         app.session.ServerNow = SaveWardRequests(session::Db(), in).now;
-    } catch (const WardRequestRefused& refused) {
-        ShowRefusal(refused);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // The visit changed at another workstation since the checks: nothing was sent, the lines stay.
+        refused.Show();
         return;
     } catch (const std::exception& error) {
         // Rolled back before the box shows; the lines stay for another try.

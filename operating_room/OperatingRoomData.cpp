@@ -45,9 +45,12 @@ QVariant OperatingNumValue(const QString& operatingNum)
     return whole ? QVariant(number) : QVariant(operatingNum);
 }
 
-std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString& operatingNum)
+std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString& operatingNum, RowHeld held)
 {
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT * FROM STATION..tbORMasterFile WHERE OperatingNum = ?"), {OperatingNumValue(operatingNum)});
+    db::Recordset rs = conn.Open(held == RowHeld::ForUpdate
+                                     ? QStringLiteral("SELECT * FROM STATION..tbORMasterFile WITH (UPDLOCK, HOLDLOCK) WHERE OperatingNum = ?")
+                                     : QStringLiteral("SELECT * FROM STATION..tbORMasterFile WHERE OperatingNum = ?"),
+                                 {OperatingNumValue(operatingNum)});
     if (rs.IsEmpty())
         return std::nullopt;
     QVariantMap row;

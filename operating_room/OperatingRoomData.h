@@ -32,8 +32,10 @@ bool IsFixedRateItem(db::Connection& conn, const QString& sectionId, const QStri
 // there first).
 int DeleteOperationRecord(db::Connection& conn, const QString& operatingNum);
 
-// The stored row of the operation record of that number, column by column; nothing when there is none.
-std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString& operatingNum);
+// The stored row of the operation record of that number, column by column; nothing when there is none. A
+// save that rewrites the row reads it held under the server's update lock to the end of its transaction.
+enum class RowHeld { No, ForUpdate };
+std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString& operatingNum, RowHeld held = RowHeld::No);
 
 // A person's operating procedures for the operation patient index, eight columns by position (visit,
 // date, charge reference, procedure code and name, surgeon or status, OperatingNum or 0, a hidden one):

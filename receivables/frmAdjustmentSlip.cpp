@@ -14,8 +14,10 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
+#include "platform/ui/MsgBox.h"
 #include "session/reports/Reports.h"
 #include "platform/ui/EscapeKey.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace receivables {
 
@@ -71,7 +73,9 @@ void frmAdjustmentSlip::Form_Load()
 
 void frmAdjustmentSlip::LoadAdjustmentRemarks()
 {
-    txtRemarks->setPlainText(data::ReadAdjustmentRemarks(IDNo));
+    loaded_.clear();
+    loaded_ = data::ReadAdjustmentRemarks(IDNo);
+    txtRemarks->setPlainText(loaded_);
     txtRemarks->moveCursor(QTextCursor::End);
 }
 
@@ -86,9 +90,16 @@ void frmAdjustmentSlip::cmdSavePrint_Click()
     if (!signer.Signed())
         return;
     // The remarks and their log row are written together; on a failure the window stays with what was typed.
-    if (!modGlobals::Trap([&] {
-            SaveAdjustmentRemarks(session::Db(), {IDNo, txtRemarks->toPlainText(), signer.EmployeeCode});
-        }))
+    bool saved = false;
+    modGlobals::TrapVisitRefusal([&] {
+        try {
+            SaveAdjustmentRemarks(session::Db(), {IDNo, txtRemarks->toPlainText(), signer.EmployeeCode, loaded_});
+            saved = true;
+        } catch (const AdjustmentRemarksRefused& refused) {
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), refused.Text());
+        }
+    });
+    if (!saved)
         return;
     // The remarks stand: a print failure is shown and the window closes all the same.
     modGlobals::Trap([&] { PrintAdjustmentSlip(signer); });

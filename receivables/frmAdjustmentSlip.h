@@ -38,6 +38,7 @@ public:
 
 private:
     session::UnreadParts unread_;  // the stored remarks, when their read failed
+    QString loaded_;  // the remarks as the window was filled with them (empty when they could not be read)
 };
 
 }  // namespace receivables

@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ProgressSteps.h"
 #include "receivables/BillingLookupData.h"
+#include "receivables/ReceivableGuard.h"
 #include "receivables/ReceivableSearchRows.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "session/core/Errors.h"
@@ -233,8 +234,7 @@ void frmSearchRecievable::PickRow(int row)
         account.IdNum.clear();
     };
     if (!modGlobals::IsForReceivableUpdate(account.IdNum)) {
-        refuse(QStringLiteral("Record indicates that the Patient's Account was already been invoiced ! \n"
-                              " Please contact Accounts Receivable Section."));
+        refuse(InvoicedWords().text);
         return;
     }
     // The search's own patient component: what it loads never replaces another window's patient.

@@ -6,8 +6,10 @@
 #include "assessment/AssessmentHeader.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "assessment/cash/frmCashAssessment.h"
+#include "chart/bar/BarRules.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace assessment {
 
@@ -32,6 +34,21 @@ void OpenCashAssessment(const chart::DepartmentRows& departments, const QString&
         ShowAssessmentWindow(form, false);
         form.LoadAssessmentStatus();
     });
+}
+
+modGlobals::VisitGuard CashAssessmentGuard(const QString& idNum)
+{
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords());
+    if (session::SiteSettings().isAllowERCashIfPostCharge)
+        return guard;
+    const QString notification = QStringLiteral("Notification");
+    if (guard.idNum.endsWith(u'B'))
+        guard.Check(modGlobals::VisitState::ChargeClass, {ui::Icon::Warning, notification, chart::ChargeClassRefusal()});
+    else
+        guard.Check(modGlobals::VisitState::NoCashBasis, {ui::Icon::Warning, notification, chart::NoCashBasisRefusal()},
+                    QStringLiteral("ER"));
+    return guard;
 }
 
 void WireAssessmentLinks()

@@ -196,6 +196,9 @@ void frmCashAssessment::RevokeCheckedLines()
     }
     AssessmentRevocation revocation = Revocation(*signer, signer->Remarks);
     revocation.supervisor = supervisor->EmployeeCode;
+    // The closed account checked before the signatures, read again inside the revocation's transaction.
+    revocation.guard.idNum = frame3->txtId->text().trimmed();
+    revocation.guard.Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
     for (int row = 0; row < assessmentList->PostedRows(); ++row)
         if (assessmentList->Mark(row) == charges::PostedChargesModel::kTicked)
             revocation.lines.append({ListText(row, list::Key), ListText(row, list::Description)});

@@ -10,6 +10,7 @@
 #include "assessment/core/AssessmentData.h"
 #include "assessment/core/AssessmentSave.h"
 #include "assessment/core/AssessmentSlip.h"
+#include "assessment/cash/OpenCashAssessment.h"
 #include "assessment/cash/frmCashAssessment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
@@ -65,10 +66,9 @@ bool frmCashAssessment::AskAssessmentRequestingDoctor()
 
 AssessmentSaveInput frmCashAssessment::AssessmentInput() const
 {
-    const auto& site = session::SiteSettings();
     AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy);
     in.caller = modGlobals::SlipCaller::CashAssessment;
-    in.cashVisit = CashVisitCondition{site.isAllowERCashIfPostCharge, site.isAllowERPostChargesIfCashBasis};
+    in.guard = CashAssessmentGuard(in.idNum);
     return in;
 }
 

@@ -66,6 +66,9 @@ AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
     AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy);
     in.caller = modGlobals::SlipCaller::ClinicalAssessment;
     in.withRemarks = true;
+    // The window opens for the chart's visit: one revoked at another workstation meanwhile takes no lines.
+    in.guard = {in.idNum.trimmed(), {}};
+    in.guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords());
     const itemgrid::ItemGridModel& grid = entry->Grid();
     for (AssessmentLine& line : in.lines) {
         line.remarks = grid.TextMatrix(line.row, clinicalcol::Remarks);

@@ -34,17 +34,4 @@ void RevokeAssessmentLine(db::Connection& conn, const QString& procedure, const 
     conn.Call(procedure, values);
 }
 
-QString OPDRateType(db::Connection& conn, const QString& IdNum)
-{
-    const db::Recordset rs = conn.Call(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {IdNum.trimmed()}).rows;
-    return rs.Eof() ? QString() : rs.Text(QStringLiteral("RateType")).trimmed();
-}
-
-bool AdmissionUnderCashBasis(db::Connection& conn, const QString& IdNum)
-{
-    const db::Recordset rs =
-        conn.Open(QStringLiteral("SELECT ISNULL(OkeyER, 0) AS OkeyER FROM Patient_data..tbPatient2 WHERE IDNum = ?"), {IdNum.trimmed()});
-    return !rs.Eof() && rs.Number(0) == 0;
-}
-
 }  // namespace assessment::data

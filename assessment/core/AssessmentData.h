@@ -26,10 +26,4 @@ db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId);
 // The revocation of one line by the caller's procedure: (account, key, user, reason).
 void RevokeAssessmentLine(db::Connection& conn, const QString& procedure, const QVariantList& values);
 
-// The cash assessment's condition as the chart checks it when it opens the window: a visit ("B") whose
-// OPD registration is of rate type "A", or an admission placed under cash basis for ER charges.
-QString OPDRateType(db::Connection& conn, const QString& IdNum);
-// NULL or no row as not under cash basis.
-bool AdmissionUnderCashBasis(db::Connection& conn, const QString& IdNum);
-
 }  // namespace assessment::data

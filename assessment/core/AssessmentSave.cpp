@@ -98,22 +98,6 @@ void CheckAssessmentTextLengths(db::Connection& conn, const AssessmentSaveInput&
         throw AssessmentRefused(refusal);
 }
 
-// The chart's refusals, as it words them when it opens the window.
-void CheckCashVisit(db::Connection& conn, const QString& IdNum, const CashVisitCondition& condition)
-{
-    if (condition.allowCashIfPostCharge)
-        return;
-    if (IdNum.trimmed().endsWith(u'B')) {
-        if (data::OPDRateType(conn, IdNum) != QLatin1String("A"))
-            throw AssessmentRefused(QStringLiteral("The patient's OPD registration is tag as OPD Charge. \r\n Please use the Post "
-                                                   "Charges Option to enter charges."));
-        return;
-    }
-    if (condition.allowPostChargesIfCashBasis || !data::AdmissionUnderCashBasis(conn, IdNum))
-        throw AssessmentRefused(QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( ER Charges ). "
-                                               "Please use the Post Charges Option to enter charges."));
-}
-
 QVariantList OxygenValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number)
 {
     return {in.idNum.trimmed(), number, line.itemCode.trimmed(), Number(line.initialReading), Number(line.lastReading),
@@ -150,8 +134,7 @@ QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
     CheckLines(in);
     CheckAssessmentTextLengths(conn, in);
     db::Transaction transaction(conn);
-    if (in.cashVisit)
-        CheckCashVisit(conn, in.idNum, *in.cashVisit);
+    modGlobals::GuardVisit(conn, in.guard);
     const QString number = modGlobals::DrawSlipNumber(conn, in.caller, in.formats, in.idNum, in.workstation);
     const QString when = modGlobals::checks::UsDateTime(in.now);
     for (const AssessmentLine& line : in.lines) {
@@ -170,6 +153,7 @@ QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
 void RevokeAssessmentLines(db::Connection& conn, const AssessmentRevocation& r)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, r.guard);
     QHash<QString, QString> statusOf;
     for (db::Recordset rs = r.statusList ? r.statusList(conn) : data::AssessmentStatus(conn, r.account); !rs.Eof(); rs.MoveNext())
         statusOf.insert(rs.Text(kKeyField).trimmed(), rs.Text(kStatusField));

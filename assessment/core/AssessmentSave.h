@@ -3,13 +3,13 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/db/Recordset.h"
 #include "session/shared/database/ChargeSlipNumbers.h"
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -31,13 +31,6 @@ struct AssessmentLine {
     QString remarks, specimen;  // sent only in the form with remarks
 };
 
-// The cash assessment's condition, checked again inside the save: another workstation may have changed
-// the visit's classification or cash basis since the window opened.
-struct CashVisitCondition {
-    bool allowCashIfPostCharge = false;        // the hospital lets any visit have cash assessments
-    bool allowPostChargesIfCashBasis = false;  // a cash-basis admission posts charges instead
-};
-
 struct AssessmentSaveInput {
     QString hospNum, idNum, name;  // the visit's (or 'CASH' and the typed name of a walk-in)
     QString user;                  // the validated user
@@ -47,7 +40,9 @@ struct AssessmentSaveInput {
     QString workstation;   // whose slip lines the number's draw empties
     QDateTime now;         // the server's time every line carries
     bool withRemarks = false;  // the 14-value form: remarks and specimen
-    std::optional<CashVisitCondition> cashVisit;
+    // What the window's opening checked of the visit (the registration, the cash class or cash basis),
+    // read again inside the save's transaction; none for a walk-in's 'CASH'.
+    modGlobals::VisitGuard guard;
     std::vector<AssessmentLine> lines;
 };
 
@@ -77,8 +72,9 @@ QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const Assessme
 // writes.
 QList<modGlobals::SavedBox> AssessmentBoxes(const AssessmentSaveInput& in);
 
-// Writes the assessment and answers its number. Throws AssessmentRefused (nothing written),
-// AssessmentLineError (rolled back) or DbError (rolled back; a missing counter row names the counter).
+// Writes the assessment and answers its number. Throws AssessmentRefused or modGlobals::VisitRefused
+// (nothing written), AssessmentLineError (rolled back) or DbError (rolled back; a missing counter row names
+// the counter).
 QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in);
 
 // One line of a list of assessments entered, to be revoked.
@@ -100,11 +96,14 @@ struct AssessmentRevocation {
     std::function<db::Recordset(db::Connection&)> statusList;
     // The refusal a line's status gets (status, name); empty: the line is open. None: the cash list's rule.
     std::function<QString(const QString& status, const QString& name)> refusalOf;
+    // What the window's button checked of the visit, read again inside the transaction.
+    modGlobals::VisitGuard guard;
 };
 
-// Revokes every line or none: each line's status is read again inside the transaction, and a line
-// revoked, given or paid meanwhile (or gone from the list) stops it with AssessmentRefused naming the
-// line. Each line gets its station-log row.
+// Revokes every line or none: the guard's states of the visit and each line's status are read again inside
+// the transaction, and a state that stands (modGlobals::VisitRefused) or a line revoked, given or paid
+// meanwhile (or gone from the list: AssessmentRefused naming the line) stops it. Each line gets its
+// station-log row.
 void RevokeAssessmentLines(db::Connection& conn, const AssessmentRevocation& revocation);
 
 // The reason given for a revocation, as the revocation procedure keeps it on each line.

@@ -3,6 +3,8 @@
 #include "bedside/BedsideData.h"
 #include "bedside/SaveRefused.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/LoadedRecord.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace bedside {
 
@@ -21,8 +23,11 @@ QString DietLogRemarks(const DietPostingValues& v)
 void PostDiet(db::Connection& conn, const DietPostingValues& v)
 {
     db::Transaction transaction(conn);
-    const data::CurrentDiet stored = data::LoadCurrentDiet(conn, v.idNum).value_or(data::CurrentDiet{});
-    if (stored.dietId.trimmed() != v.loadedCode.trimmed() || stored.remarks != v.loadedRemarks)
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(v.idNum));
+    const modGlobals::LoadedRows shown = modGlobals::LoadedRows::Shown(
+        QStringLiteral("PATIENT_DATA..tbPatient2"), QStringLiteral("IDNum = ?"), {v.idNum.trimmed()},
+        {{QStringLiteral("DietID"), v.loadedCode}, {QStringLiteral("DietRemarks"), v.loadedRemarks}});
+    if (!modGlobals::StillAsLoaded(conn, {{shown}}))
         throw SaveRefused(ChangedElsewhere(QStringLiteral("diet")));
     data::AppendDiet(conn, {v.idNum, v.hospNum, v.dietCode, v.postedAt.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")),
                             Backquoted(v.remarks), v.userName, v.extraMeal});

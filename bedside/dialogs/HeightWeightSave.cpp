@@ -3,6 +3,8 @@
 #include "bedside/BedsideData.h"
 #include "bedside/SaveRefused.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/LoadedRecord.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace bedside {
 
@@ -15,9 +17,12 @@ QString HeightWeightLogRemarks(const HeightWeightValues& v)
 void SaveHeightWeight(db::Connection& conn, const HeightWeightValues& v)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(v.idNum));
     // A stay without its history row has neither yet; the server's procedure makes the row.
-    const data::HeightWeight stored = data::StoredHeightWeight(conn, v.idNum).value_or(data::HeightWeight{});
-    if (stored.height.trimmed() != v.oldHeight.trimmed() || stored.weight.trimmed() != v.oldWeight.trimmed())
+    const modGlobals::LoadedRows shown = modGlobals::LoadedRows::Shown(
+        data::HistoryTableOf(v.idNum), QStringLiteral("IDNum = ?"), {v.idNum.trimmed()},
+        {{QStringLiteral("Height"), v.oldHeight}, {QStringLiteral("Weight"), v.oldWeight}});
+    if (!modGlobals::StillAsLoaded(conn, {{shown}}))
         throw SaveRefused(ChangedElsewhere(QStringLiteral("height and weight")));
     data::SaveHeightWeight(conn, v.idNum, v.height, v.weight);
     data::SaveStationLog(conn, v.idNum, HeightWeightLogRemarks(v), v.user, v.station);

@@ -6,6 +6,8 @@
 #include "bedside/doctors/DoctorSlots.h"
 #include "bedside/SaveRefused.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/LoadedRecord.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace bedside {
 
@@ -31,16 +33,50 @@ QStringList StoredDoctorCodes(db::Connection& conn, const QString& idNum, bool a
     return codes;
 }
 
+namespace {
+
+// The slots the stay keeps in its own row, by their columns there: a visit's doctors 1 to 5, an admission's
+// attending 1 and 2, admitting and referring doctors.
+QList<std::pair<int, QString>> OwnSlots(bool admission)
+{
+    if (admission)
+        return {{0, QStringLiteral("AttendingDr1")}, {1, QStringLiteral("AttendingDr2")}, {5, QStringLiteral("AdmittingDr")},
+                {6, QStringLiteral("ReferringDr")}};
+    QList<std::pair<int, QString>> slots;
+    for (int slot = 0; slot < 5; ++slot)
+        slots.append({slot, QStringLiteral("DoctorID%1").arg(slot + 1)});
+    return slots;
+}
+
+// Whether every slot the window loaded holds the doctor it loaded: the stay's own columns read again under
+// the row's lock, an admission's further doctors from its doctor list, read once that lock is held.
+bool StillAsLoaded(db::Connection& conn, const DoctorsValues& v)
+{
+    QVariantMap own;
+    for (const auto& [slot, column] : OwnSlots(v.admission))
+        if (v.loaded.value(slot))
+            own.insert(column, v.loadedCodes.value(slot));
+    const QString stay = v.admission ? QStringLiteral("PATIENT_DATA..tbPatient") : QStringLiteral("PATIENT_DATA..tbOutPatient");
+    if (!own.isEmpty() &&
+        !modGlobals::StillAsLoaded(conn, {{modGlobals::LoadedRows::Shown(stay, QStringLiteral("IDNum = ?"), {v.idNum.trimmed()}, own)}}))
+        return false;
+    if (!v.admission)
+        return true;
+    const QStringList stored = StoredDoctorCodes(conn, v.idNum, true, v.fromDoctorList, v.has3rd4th);
+    for (int slot = 0; slot < kDoctorSlots; ++slot)
+        if (v.loaded.value(slot) && v.loadedCodes.value(slot).trimmed() != stored[slot])
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void SaveDoctors(db::Connection& conn, const DoctorsValues& v)
 {
     db::Transaction transaction(conn);
-    // A visit row that keeps no doctor codes of its own gives nothing to compare: the save goes on.
-    if (v.admission || data::VisitKeepsDoctorCodes(conn)) {
-        const QStringList stored = StoredDoctorCodes(conn, v.idNum, v.admission, v.fromDoctorList, v.has3rd4th);
-        for (int slot = 0; slot < kDoctorSlots; ++slot)
-            if (v.loaded.value(slot) && v.loadedCodes.value(slot).trimmed() != stored[slot])
-                throw SaveRefused(ChangedElsewhere(QStringLiteral("doctors")));
-    }
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(v.idNum));
+    if (!StillAsLoaded(conn, v))
+        throw SaveRefused(ChangedElsewhere(QStringLiteral("doctors")));
     QVariantList sent;
     for (int slot = 0; slot < v.codesSent; ++slot) {
         const QString code = v.codes.value(slot).trimmed();

@@ -3,6 +3,8 @@
 #include "bedside/BedsideData.h"
 #include "bedside/SaveRefused.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/LoadedRecord.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace bedside {
 
@@ -22,9 +24,18 @@ QStringList StoredFluidColumn(db::Connection& conn, const QString& idNum, const 
 void SaveFluidColumn(db::Connection& conn, const FluidValues& v)
 {
     db::Transaction transaction(conn);
-    QStringList loaded = v.loaded;
-    loaded.resize(7);
-    if (StoredFluidColumn(conn, v.idNum, v.day, v.shift) != loaded)
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(v.idNum));
+    // The sheet shows the shift's last row, and the save replaces every row of the shift: the last one as stored
+    // now, read under the rows' lock, is compared with what the sheet showed.
+    const QStringList columns = data::FluidColumnNames();
+    const QList<QVariantMap> rows = modGlobals::StoredRows(
+        conn, {QStringLiteral("STATION..tbNurseFluid"), QStringLiteral("IDNum = ? AND DateEntered = ? AND Shift = ?"),
+               {v.idNum, v.day, QString::number(v.shift)}, columns, {}, {}, true});
+    const QVariantMap last = rows.isEmpty() ? QVariantMap() : rows.last();
+    bool asLoaded = true;
+    for (int i = 0; i < columns.size(); ++i)
+        asLoaded = asLoaded && modGlobals::SameStoredValue(v.loaded.value(i), last.value(columns[i].toUpper()));
+    if (!asLoaded)
         throw SaveRefused(ChangedElsewhere(QStringLiteral("fluid intake and output of this shift")));
     data::ReplaceFluidRow(conn, v.idNum, v.day, v.shift, v.texts, v.user);
     transaction.Commit();

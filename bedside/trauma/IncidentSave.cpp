@@ -2,18 +2,22 @@
 
 #include "bedside/SaveRefused.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/LoadedRecord.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace bedside::trauma {
 
 void SaveIncident(db::Connection& conn, const QString& idNum, const data::Incident& typed, const data::Incident& loaded)
 {
     db::Transaction transaction(conn);
-    const std::optional<data::Incident> stored = data::StoredIncident(conn, idNum);
-    if (!stored)
-        throw SaveRefused(QStringLiteral("This patient has no clinical history record to keep the incident details in. Nothing was saved."));
-    if (*stored != loaded)
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(idNum));
+    const modGlobals::LoadedRows shown = modGlobals::LoadedRows::Shown(
+        QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum = ?"), {idNum},
+        {{QStringLiteral("NOI"), loaded.NOI}, {QStringLiteral("DOI"), loaded.DOI}, {QStringLiteral("TOI"), loaded.TOI}, {QStringLiteral("POI"), loaded.POI}});
+    if (!modGlobals::StillAsLoaded(conn, {{shown}}))
         throw SaveRefused(ChangedElsewhere(QStringLiteral("incident details")));
-    data::UpdateIncident(conn, idNum, typed);
+    if (data::UpdateIncident(conn, idNum, typed) == 0)
+        throw SaveRefused(QStringLiteral("This patient has no clinical history record to keep the incident details in. Nothing was saved."));
     transaction.Commit();
 }
 

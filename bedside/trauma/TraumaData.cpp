@@ -66,9 +66,9 @@ std::optional<Incident> StoredIncident(db::Connection& conn, const QString& idNu
     return Incident{rs.Text(QStringLiteral("NOI")), rs.Text(QStringLiteral("DOI")), rs.Text(QStringLiteral("TOI")), rs.Text(QStringLiteral("POI"))};
 }
 
-void UpdateIncident(db::Connection& conn, const QString& idNum, const Incident& incident)
+int UpdateIncident(db::Connection& conn, const QString& idNum, const Incident& incident)
 {
-    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET NOI = ?, TOI = ?, DOI = ?, POI = ? WHERE IDNum = ?"),
+    return conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET NOI = ?, TOI = ?, DOI = ?, POI = ? WHERE IDNum = ?"),
                  {incident.NOI, incident.TOI, incident.DOI, incident.POI, idNum});
 }
 

@@ -42,7 +42,8 @@ struct Incident {
 };
 // Nothing when the visit has no history row.
 std::optional<Incident> StoredIncident(db::Connection& conn, const QString& idNum);
-void UpdateIncident(db::Connection& conn, const QString& idNum, const Incident& incident);
+// Answers the rows changed: 0 when the visit has no history row.
+int UpdateIncident(db::Connection& conn, const QString& idNum, const Incident& incident);
 
 // The patient's sex and full name ("LAST, FIRST MIDDLE") in the master patient file; empty when unknown.
 QString PatientSex(db::Connection& conn, const QString& hospNum);

@@ -96,6 +96,7 @@ void frmAnatomicalDiagram::Form_Load()
             canvas->Blank();
             if (!outline->isNull())
                 canvas->PaintPicture(*outline, canvas->rect());
+            NoteStart(*canvas, std::nullopt);
         }
     } else {
         for (QPushButton* button : {cmdPrintFrontBack, cmdPrintSide, cmdSide, cmdFrontBack})
@@ -106,6 +107,7 @@ void frmAnatomicalDiagram::Form_Load()
         if (!LoadOnePictureFromDBOnly_VQ(*Picture1)) {
             Picture1->Blank();
             Picture1->PaintPicture(Drawing->FrontOutline, QRect(0, 0, 800, 550));
+            NoteStart(*Picture1, std::nullopt);
         }
     }
     Drawing->OpeningValues();
@@ -140,17 +142,23 @@ bool LoadStored(DiagramCanvas& canvas, const std::optional<QByteArray>& bytes)
 bool frmAnatomicalDiagram::LoadOnePictureFromDBOnly(DiagramCanvas& canvas, const QString& viewName)
 {
     bool found = false;
-    unread_.Read(ViewPart(viewName),
-                 [&] { found = LoadStored(canvas, bedside::trauma::data::StoredPicture(session::Db(), SetIDNum, viewName)); });
+    unread_.Read(ViewPart(viewName), [&] {
+        const std::optional<QByteArray> stored = bedside::trauma::data::StoredPicture(session::Db(), SetIDNum, viewName);
+        found = LoadStored(canvas, stored);
+        if (found)
+            NoteStart(canvas, stored);
+    });
     return found;
 }
 
 bool frmAnatomicalDiagram::LoadOnePictureFromDBOnly_VQ(DiagramCanvas& canvas)
 {
-    bool found = false;
-    unread_.Read(ViewPart(QString()),
-                 [&] { found = LoadStored(canvas, bedside::trauma::data::StoredPicture(session::Db(), SetIDNum, QString())); });
-    return found;
+    return LoadOnePictureFromDBOnly(canvas, QString());
+}
+
+void frmAnatomicalDiagram::NoteStart(const DiagramCanvas& canvas, std::optional<QByteArray> stored)
+{
+    starts_[&canvas] = {std::move(stored), canvas.Surface()};
 }
 
 QString frmAnatomicalDiagram::ViewPart(const QString& viewName) const

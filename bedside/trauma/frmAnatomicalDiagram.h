@@ -1,5 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
 #include <memory>
 #include <optional>
 
@@ -91,5 +94,13 @@ private:
     // A view whose stored picture could not be read shows its outline, not the stored marks: its store
     // would write over them, so a save that would store it is refused, naming the view.
     QString ViewPart(const QString& viewName) const;
+    // What a view started from: the picture stored when it was read (none: none was stored) and the view as
+    // it showed it then. A save draws only the view's own changes since over what another workstation stored.
+    struct ViewStart {
+        std::optional<QByteArray> stored;
+        QImage shown;
+    };
+    void NoteStart(const bedside::trauma::DiagramCanvas& canvas, std::optional<QByteArray> stored);
+    QHash<const bedside::trauma::DiagramCanvas*, ViewStart> starts_;
     session::UnreadParts unread_;
 };

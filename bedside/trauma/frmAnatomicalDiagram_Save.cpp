@@ -9,6 +9,8 @@
 #include "bedside/trauma/TraumaData.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
 #include "bedside/trauma/frmIncident.h"
+#include "bedside/SaveSteps.h"
+#include <tuple>
 #include "components/login/CurrentUser.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/MsgBox.h"
@@ -39,10 +41,11 @@ bool frmAnatomicalDiagram::WriteViews(bool deletes, bool stores)
     changes.hospNum = SetHospNum;
     changes.oneView = OneView();
     const auto change = [&](bool cleared, bool drawn, const DiagramCanvas& canvas) {
+        const ViewStart start = starts_.value(&canvas);
         if (deletes && cleared)
-            return ViewChange{ViewChange::Kind::Delete, {}};
+            return ViewChange{ViewChange::Kind::Delete, {}, start.stored, start.shown};
         if (stores && drawn)
-            return ViewChange{ViewChange::Kind::Store, bedside::trauma::EncodeView(canvas.Surface())};
+            return ViewChange{ViewChange::Kind::Store, bedside::trauma::EncodeView(canvas.Surface()), start.stored, start.shown};
         return ViewChange{};
     };
     changes.front = change(d.FrontViewCleared, d.FrontViewDrawn, *Picture1);
@@ -55,18 +58,25 @@ bool frmAnatomicalDiagram::WriteViews(bool deletes, bool stores)
         unread_.ShowRefusal();
         return false;
     }
-    int stored = 0;
-    const bool written = modGlobals::Trap([&] {
+    bedside::trauma::SavedViews saved;
+    const bool written = bedside::RunSave([&] {
         modGlobals::RefreshServerDate();
         changes.now = session::App().session.ServerNow;
         changes.user = session::App().session.CurrentUser->EmployeeCode();
-        stored = bedside::trauma::SaveDiagram(session::Db(), changes);
+        saved = bedside::trauma::SaveDiagram(session::Db(), changes);
     });
     Kept().SaveSucceeded = written;
     if (!written)
         return false;
     Kept().HasChanges = false;
-    for (int i = 0; i < stored; ++i)
+    // Each view now starts from what it stored, with the marks another workstation stored before it.
+    for (const auto& [kind, stored, canvas] : {std::tuple{changes.front.kind, saved.front, Picture1}, std::tuple{changes.side.kind, saved.side, Picture2}}) {
+        if (stored)
+            canvas->SetPicture(bedside::trauma::DecodeView(*stored));
+        if (kind != ViewChange::Kind::Keep)
+            NoteStart(*canvas, stored);
+    }
+    for (int i = 0; i < saved.stored; ++i)
         Notify(QStringLiteral("Trauma Diagram Updated."));
     return true;
 }

@@ -35,7 +35,8 @@ bool AskApprovalNumber(const QString& IdNum, QString& approvalNumber)
     return false;
 }
 
-LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, const session::Signer& signer, QString& approvalNumber)
+LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, const session::Signer& signer, QString& approvalNumber,
+                              const modGlobals::VisitGuard& guard)
 {
     if (!IdNum.trimmed().endsWith(u'B') || !session::Switches().ShowApprovalNo())
         return LoaStep::NotAsked;
@@ -43,7 +44,7 @@ LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, cons
         return AskApprovalNumber(IdNum, approvalNumber) ? LoaStep::ApprovalEntered : LoaStep::Stopped;
     if (modGlobals::HasLOAAndApprovalNo(HospNum, IdNum))
         return LoaStep::Confirmed;
-    frmConfirmLOAandApprovalNo::Show(HospNum, IdNum, signer);
+    frmConfirmLOAandApprovalNo::Show(HospNum, IdNum, signer, guard);
     return modGlobals::HasLOAAndApprovalNo(HospNum, IdNum) ? LoaStep::Confirmed : LoaStep::Stopped;
 }
 

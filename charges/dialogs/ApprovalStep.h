@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "session/dialogs/DialogAnswers.h"
+#include "session/shared/database/VisitGuard.h"
 
 // The approval-number step of a save, which may open "Confirm LOA and Approval Numbers" or ask in an input
 // box; the numbers themselves are read and written through charges/posting/ApprovalNumbers.h.
@@ -24,7 +25,9 @@ enum class LoaStep {
     ApprovalEntered,  // the save goes on and writes approvalNumber
     Stopped,          // numbers still missing or the question refused: the save stops, with nothing written
 };
-// The numbers completed in the window are logged under the signer of the save.
-LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, const session::Signer& signer, QString& approvalNumber);
+// The numbers completed in the window are logged under the signer of the save, after the save's guard of the
+// visit (the window refuses them, and the save stops, when a state it checks stands now).
+LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, const session::Signer& signer, QString& approvalNumber,
+                              const modGlobals::VisitGuard& guard = {});
 
 }  // namespace charges

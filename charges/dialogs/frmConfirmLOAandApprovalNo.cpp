@@ -55,12 +55,14 @@ frmConfirmLOAandApprovalNo& frmConfirmLOAandApprovalNo::Instance()
     return ::frmConfirmLOAandApprovalNoForm::Get();
 }
 
-void frmConfirmLOAandApprovalNo::Show(const QString& hospNum, const QString& idNum, const session::Signer& signer)
+void frmConfirmLOAandApprovalNo::Show(const QString& hospNum, const QString& idNum, const session::Signer& signer,
+                                      const modGlobals::VisitGuard& guard)
 {
     ::frmConfirmLOAandApprovalNoForm::ShowModal([&](frmConfirmLOAandApprovalNo& form) {
         form.strLOAgetHospNum = hospNum;
         form.strLOAgetIdNum = idNum;
         form.signer = signer;
+        form.guard = guard;
         form.Form_Load();
     });
 }
@@ -84,10 +86,19 @@ void frmConfirmLOAandApprovalNo::cmdOK_Click()
     }
     if (!modGlobals::SavedBoxesFit(charges::LoaBoxes(loa, QStringLiteral("LOA No."), QStringLiteral("Aprroval No."))))
         return;
+    bool refused = false;
     const bool saved = modGlobals::Trap([&] {
-        charges::SaveVisitLoa(strLOAgetHospNum, strLOAgetIdNum, loa, signer.EmployeeCode);
+        try {
+            charges::SaveVisitLoa(strLOAgetHospNum, strLOAgetIdNum, loa, signer.EmployeeCode, guard);
+        } catch (const modGlobals::VisitRefused& refusal) {
+            // The visit changed at another workstation: nothing was written, and the save that asked stops.
+            refusal.Show();
+            refused = true;
+        }
     });
-    if (saved)
+    if (refused)
+        reject();
+    else if (saved)
         accept();
 }
 

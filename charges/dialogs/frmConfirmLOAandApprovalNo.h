@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "session/dialogs/DialogAnswers.h"
+#include "session/shared/database/VisitGuard.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,11 +19,13 @@ public:
     static frmConfirmLOAandApprovalNo& Instance();
     // Loads the window for the visit, shows it modally and unloads it; the numbers it writes are logged
     // under the user who signed for the save that asked for them.
-    static void Show(const QString& hospNum, const QString& idNum, const session::Signer& signer);
+    static void Show(const QString& hospNum, const QString& idNum, const session::Signer& signer, const modGlobals::VisitGuard& guard = {});
 
     QString strLOAgetHospNum;
     QString strLOAgetIdNum;
     session::Signer signer;
+    // What the save that opened the window checked of the visit, read again before the numbers are written.
+    modGlobals::VisitGuard guard;
 
     QLineEdit* txtLOANum = nullptr;
     QLineEdit* txtHMOApprovalNum = nullptr;

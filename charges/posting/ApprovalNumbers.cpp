@@ -36,10 +36,12 @@ VisitLoa ReadVisitLoa(const QString& HospNum, const QString& IdNum)
     return {rs.Text(QStringLiteral("LOA")), rs.Text(QStringLiteral("HMOApprovalNum"))};
 }
 
-void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user)
+void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user,
+                  const modGlobals::VisitGuard& guard)
 {
     db::Connection& conn = session::Db();
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, guard);
     conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET LOANum = ?, HMOApprovalNum = ? "
                                 "WHERE HospNum = ? AND IDNum = ?"),
                  {loa.LOANum, loa.HMOApprovalNum, HospNum, IdNum});

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -19,8 +20,10 @@ struct VisitLoa {
 
 // The visit's LOA and approval numbers; empty texts when the visit has no row or no numbers.
 VisitLoa ReadVisitLoa(const QString& HospNum, const QString& IdNum);
-// Writes both numbers, as typed, to the visit and logs each under the user, all in one transaction.
-void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user);
+// Writes both numbers, as typed, to the visit and logs each under the user, all in one transaction that
+// first reads the visit's states again through the guard of the save that asks (modGlobals::VisitRefused).
+void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user,
+                  const modGlobals::VisitGuard& guard = {});
 
 // The boxes of the two numbers as their saves write them, each to its column of the visit and to its line of
 // the station log, under the captions the asking window shows; an empty caption leaves that number out.

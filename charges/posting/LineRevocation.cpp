@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "charges/posting/RevocationData.h"
+#include "charges/posting/SlipLineHeld.h"
 #include "components/drugs/DrugCatalog.h"
 #include "components/personfinder/AdmissionRecord.h"
 #include "platform/db/Connection.h"
@@ -125,7 +126,17 @@ bool NothingLeftToRevoke(const std::optional<double>& left, const RevocationLine
 
 }  // namespace
 
-LineAlreadyRevoked::LineAlreadyRevoked(const RevocationLine& line) : std::runtime_error(Message(line).toStdString()) {}
+LineAlreadyRevoked::LineAlreadyRevoked(const RevocationLine& line) : LineNotRevocable(Message(line).toStdString()) {}
+
+LineReturned::LineReturned(const RevocationLine& line, double takenBack)
+    : LineNotRevocable(QStringLiteral("Can't revoke %1 (%2, charge slip %3): %4 of the %5 charged were returned or asked back through the "
+                                      "returns window, and a revocation takes back the whole line.\n\nReturn what is left of it "
+                                      "through the returns window instead.")
+                           .arg(line.Description.trimmed(), line.ItemID, line.ChargeSlip, QString::number(takenBack),
+                                QString::number(CellNumber(line.Quantity)))
+                           .toStdString())
+{
+}
 
 QString LineAlreadyRevoked::Message(const RevocationLine& line)
 {
@@ -155,6 +166,11 @@ void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const Revoca
         throw db::DbError(QStringLiteral("The stock card would be written outside the revocation's transaction."));
     if (NothingLeftToRevoke(data::RemainingAmount(conn, context.IdNum, line.ItemID, line.ChargeSlip, line.RevenueID), line, context))
         throw LineAlreadyRevoked(line);
+    if (stockLine) {
+        const data::SlipLineState slip = data::ReadSlipLine(conn, context.IdNum.trimmed(), line.ChargeSlip, line.ItemID);
+        if (slip.returned + slip.asked > 0 || slip.pendingRequest)
+            throw LineReturned(line, slip.returned + slip.asked);
+    }
     if (stockLine)
         RevokeStockLine(conn, line, context);
     else
@@ -170,6 +186,7 @@ void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const Revoca
 void RevokeLinesTogether(db::Connection& conn, const QList<RevocationLine>& lines, const RevocationContext& context)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, context.guard);
     for (const RevocationLine& line : lines)
         RevokeLineOn(conn, line, context);
     transaction.Commit();

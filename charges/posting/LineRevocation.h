@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -48,19 +49,35 @@ struct RevocationContext {
     // A line posted at no charge, standing at 0, is revoked where the switches let such a line be ticked
     // (ZeroAmountRevocable); otherwise a line standing at 0 or less has nothing left to revoke.
     bool ZeroLinesRevocable = false;
+    // What the window checked of the visit, read again inside the revocation's transaction.
+    modGlobals::VisitGuard guard = {};
 };
 
 // Whether the ticked-lines revocation may take a line of the department whose standing amount is 0 or
 // less: with ERAllowZeroChargesRevoke on, or a doctor's fee ("MD") where the hospital allows zero fees.
 bool ZeroAmountRevocable(const QString& revenueId);
 
+// A line the revocation refuses, nothing written; what() is the message, naming the line.
+class LineNotRevocable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Thrown when the server no longer has anything of the line to revoke: no row, or a standing amount of 0
 // or less (another workstation revoked or zeroed it meanwhile). what() names the line, for the message box.
-class LineAlreadyRevoked : public std::runtime_error {
+class LineAlreadyRevoked : public LineNotRevocable {
 public:
     explicit LineAlreadyRevoked(const RevocationLine& line);
     // "This charge is already revoked.", a blank line, the description, item code and slip.
     static QString Message(const RevocationLine& line);
+};
+
+// Thrown for a drug or supply line of which some was returned on a credit memo, or is asked back by a
+// return request still open: a revocation takes back the whole line as posted, so those units would be
+// credited twice. What is left of the line goes back through the returns window instead.
+class LineReturned : public LineNotRevocable {
+public:
+    LineReturned(const RevocationLine& line, double takenBack);
 };
 
 // The line as list cells are read back: the cells of a row by list column (0 the tick, 1 department ...).
@@ -77,10 +94,13 @@ RevocationLine RevocationLineOf(CellText&& cell)
 // "ER/OPD" for any other visit.
 QString ChargingStationOf(const QString& patientType, const QString& idNum);
 
-// Revokes one line on the connection, inside the caller's transaction (it begins none of its own):
+// Revokes one line on the connection, inside the caller's transaction (it begins none of its own), after
+// the caller's guard of the visit, so that two revocations of the visit's lines take turns:
 //  - verifies the line again (PATIENT_DATA..sp_VerifyER_Charges); nothing left (no row, or a standing
 //    amount of 0 or less, unless the line was posted at no charge and the context takes such lines)
 //    -> LineAlreadyRevoked, before anything is written;
+//  - a drug or supply line returned in part, or asked back by an open return request -> LineReturned,
+//    before anything is written;
 //  - a drug or supply line: the stock-card reversal through the drug component (kind "D"), the billing
 //    adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo) and, for a package line, the package tag on
 //    the stock-card row this reversal added;
@@ -91,8 +111,9 @@ QString ChargingStationOf(const QString& patientType, const QString& idNum);
 // who rolls back.
 void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const RevocationContext& context);
 
-// Revokes the lines, in their order, in one transaction of its own: all of them or, on any error (a line
-// revoked meanwhile elsewhere included), none.
+// Revokes the lines, in their order, in one transaction of its own: the context's guard of the visit
+// first (modGlobals::VisitRefused), then all of the lines or, on any error (a line revoked or returned
+// meanwhile elsewhere included), none.
 void RevokeLinesTogether(db::Connection& conn, const QList<RevocationLine>& lines, const RevocationContext& context);
 
 // The reason a revocation of the lines hands on, as the billing adjustment of a drug or supply line keeps

@@ -159,6 +159,7 @@ SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& i
     }
     SlipPostingResult result;
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, in.guard);
     result.now = conn.ServerNow();
     if (!in.lines.empty())
         result.slipNumber =

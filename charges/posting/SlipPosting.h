@@ -8,6 +8,7 @@
 
 #include "session/shared/database/ChargeSlipNumbers.h"
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -56,6 +57,8 @@ struct SlipPostingInput {
     bool writeApprovalNumber = false;
     QString approvalNumber;
     std::vector<SlipLine> lines;
+    // What the window checked of the visit before its user signed, read again inside the slip's transaction.
+    modGlobals::VisitGuard guard;
     // Posts one stock-card movement (the drug component's AppendStockCard) on the same connection.
     std::function<void(const QVariantList&)> appendStockCard;
     // Records the items left out of the slip's packages under the slip's number, on the same connection.
@@ -86,7 +89,8 @@ QString SlipDateText(const QDateTime& when);
 QVariantList StockCardValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QString& when);
 QVariantList ChargingValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QString& when);
 
-// Writes the slip; throws (after rolling back) SlipLineError for a line's failure, DbError for the rest.
+// Writes the slip; throws (after rolling back) modGlobals::VisitRefused when a state the guard checks stands
+// now, SlipLineError for a line's failure, DbError for the rest.
 SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& in);
 
 }  // namespace charges

@@ -19,13 +19,36 @@ namespace charges {
 
 namespace {
 
+modGlobals::GuardWords ClearedWords()
+{
+    return {ui::Icon::Information, QStringLiteral("Notification"),
+            QStringLiteral("Patient is already cleared by (ER Department). If you have charges to make, notify the "
+                           "Billing staff immediately for further instructions.")};
+}
+
+modGlobals::GuardWords CashClassWords()
+{
+    return {ui::Icon::Warning, QStringLiteral("Notification"),
+            QStringLiteral("The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry option to enter "
+                           "charges.")};
+}
+
+// Cash basis and the cash class send a visit's charges to the cash assessment, unless the hospital lets
+// them be posted all the same.
+bool ChecksCashBasis()
+{
+    return !session::SiteSettings().DisableERCash && !session::SiteSettings().isAllowERPostChargesIfCashBasis;
+}
+
+void Tell(const modGlobals::GuardWords& words)
+{
+    ui::Notify(words.icon, words.title, words.text);
+}
+
 bool Refused(const QString& idNum)
 {
-    const QString notification = QStringLiteral("Notification");
     if (modGlobals::IsDepartmentCleared(idNum, QStringLiteral("ER"))) {
-        ui::Notify(ui::Icon::Information, notification,
-                   QStringLiteral("Patient is already cleared by (ER Department). If you have charges to make, notify the "
-                                  "Billing staff immediately for further instructions."));
+        Tell(ClearedWords());
         return true;
     }
     if (modGlobals::IsAccountClosed(true, idNum.trimmed()))
@@ -33,24 +56,37 @@ bool Refused(const QString& idNum)
     if (session::SiteSettings().DisableERCash)
         return false;
     if (modGlobals::IsERCashBasis(idNum)) {
-        ui::Notify(ui::Icon::Warning, notification,
-                   QStringLiteral("The patient's account has been placed under cash basis for ( ER Charges ) by the Billing "
-                                  "Officer. Please advise the patient/watcher to see the Billing staff immediately for further "
-                                  "instructions."));
+        Tell(modGlobals::CashBasisWords(QStringLiteral("ER")));
         return true;
     }
     if (idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive) &&
         modGlobals::GetOPDClassificationRateType(idNum.trimmed()) == QLatin1String("A") &&
         !session::SiteSettings().isAllowERPostChargesIfCashBasis) {
-        ui::Notify(ui::Icon::Warning, notification,
-                   QStringLiteral("The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry "
-                                  "option to enter charges."));
+        Tell(CashClassWords());
         return true;
     }
     return false;
 }
 
 }  // namespace
+
+modGlobals::VisitGuard ChargePostingGuard(const QString& idNum)
+{
+    modGlobals::VisitGuard guard = ChargeRevocationGuard(idNum);
+    guard.checks.prepend({modGlobals::VisitState::Revoked, modGlobals::RevokedWords(), {}});
+    if (ChecksCashBasis())
+        guard.Check(modGlobals::VisitState::CashBasis, modGlobals::CashBasisWords(QStringLiteral("ER")), QStringLiteral("ER"))
+            .Check(modGlobals::VisitState::CashClass, CashClassWords());
+    return guard;
+}
+
+modGlobals::VisitGuard ChargeRevocationGuard(const QString& idNum)
+{
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(modGlobals::VisitState::Cleared, ClearedWords(), QStringLiteral("ER"))
+        .Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
+    return guard;
+}
 
 void OpenChargePosting(const session::PatientHeader& header)
 {

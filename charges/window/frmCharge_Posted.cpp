@@ -203,7 +203,11 @@ void frmCharge::RevokeCharge()
     try {
         modGlobals::RefreshServerDate();
         RevokeLinesTogether(session::Db(), {line}, RevocationNow(signer, *supervisor));
-    } catch (const LineAlreadyRevoked& refused) {
+    } catch (const modGlobals::VisitRefused& refused) {
+        // Billing cleared or closed the account while the user signed: nothing was revoked.
+        refused.Show();
+        return;
+    } catch (const LineNotRevocable& refused) {
         ui::Notify(ui::Icon::Critical, kNotification, QString::fromStdString(refused.what()));
         return;
     }

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "charges/posting/LineRevocation.h"
+#include "charges/window/OpenChargePosting.h"
 #include "charges/window/PostedChargesModel.h"
 #include "charges/posting/RevocationApproval.h"
 #include "charges/posting/RevocationData.h"
@@ -109,7 +110,9 @@ RevocationContext frmCharge::RevocationNow(const session::Signer& signer, const 
             RevocationRemarks(signer, supervisor),
             app.session.ServerNow,
             QDateTime(),
-            true};
+            true,
+            false,
+            ChargeRevocationGuard(txtId->text())};
 }
 
 void frmCharge::RevokeCheckedLines()
@@ -150,7 +153,10 @@ void frmCharge::RevokeCheckedLines()
         context.ZeroLinesRevocable = true;
         RevokeLinesTogether(session::Db(), lines, context);
         committed = true;
-    } catch (const LineAlreadyRevoked& refused) {
+    } catch (const modGlobals::VisitRefused& refused) {
+        // Billing cleared or closed the account while the user signed: nothing was revoked, the ticks stay.
+        refused.Show();
+    } catch (const LineNotRevocable& refused) {
         ui::Notify(ui::Icon::Critical, kNotification,
                    QString::fromStdString(refused.what()) + QStringLiteral("\n\nNo charge was revoked."));
     } catch (...) {

@@ -11,6 +11,7 @@
 #include "charges/posting/ChargeSlipPrint.h"
 #include "charges/posting/SlipPosting.h"
 #include "charges/window/EntryLines.h"
+#include "charges/window/OpenChargePosting.h"
 #include "charges/window/frmCharge.h"
 #include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
 #include "components/drugs/DrugCatalog.h"
@@ -98,7 +99,7 @@ bool frmCharge::AskSlipRequestingDoctor()
 
 bool frmCharge::ConfirmSlipApproval()
 {
-    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), SlipSigner, ApprovalNumber);
+    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), SlipSigner, ApprovalNumber, ChargePostingGuard(txtId->text()));
     ApprovalEntered = step == LoaStep::ApprovalEntered;
     return step != LoaStep::Stopped;
 }
@@ -126,6 +127,7 @@ SlipPostingInput frmCharge::SlipInput() const
     in.formats = modGlobals::CurrentSlipFormats();
     in.isMarkUp = session::SiteSettings().isMarkUp;
     in.onlyShowPackageCSlip = params.OnlyShowPackageCSlip();
+    in.guard = ChargePostingGuard(in.idNum);
     in.writeApprovalNumber = ApprovalEntered;
     in.approvalNumber = ApprovalNumber;
     in.appendStockCard = [](const QVariantList& values) { session::App().components.DrugItem->Drug.AppendStockCard(values); };
@@ -178,6 +180,11 @@ void frmCharge::SaveChargeSlip()
     SlipPostingResult result;
     try {
         result = PostChargeSlip(session::Db(), in);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // The visit changed at another workstation since the window opened: nothing was posted, the lines stay.
+        refused.Show();
+        Command1[0]->setEnabled(true);
+        return;
     } catch (const SlipLineError& error) {
         // Rolled back: the grid keeps what was typed for another try, and the number went back to the counter.
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),

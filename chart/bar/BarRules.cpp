@@ -1,5 +1,7 @@
 #include "chart/bar/BarRules.h"
 
+#include "session/shared/database/VisitGuard.h"
+
 namespace chart {
 
 const std::array<BarButton, kBarButtons>& ButtonBar()
@@ -38,11 +40,18 @@ QString ClearanceRefusal(const QString& department)
 
 QString CashBasisRefusal(const QString& department)
 {
-    const QString part = department == QLatin1String("PH")   ? QStringLiteral("for (Pharmacy Charges) by the Billing Officer. ")
-                         : department == QLatin1String("CS") ? QStringLiteral("for ( Central Supply Charges ) by the Billing Officer. ")
-                                                             : QStringLiteral("for ( ER Charges ) by the Billing Officer. ");
-    return QStringLiteral("The patient's account has been placed under cash basis ") + part +
-           QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.");
+    return modGlobals::CashBasisWords(department).text;
+}
+
+QString ChargeClassRefusal()
+{
+    return QStringLiteral("The patient's OPD registration is tag as OPD Charge. \r\n Please use the Post Charges Option to enter charges.");
+}
+
+QString NoCashBasisRefusal()
+{
+    return QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( ER Charges ). Please use the Post Charges "
+                          "Option to enter charges.");
 }
 
 QString FinalDischargeRefusal(const QString& patientName)

@@ -32,6 +32,10 @@ const std::array<BarButton, kBarButtons>& ButtonBar();
 QString ClearanceRefusal(const QString& department);
 // "The patient's account has been placed under cash basis ..." for "PH", "CS" and "ER".
 QString CashBasisRefusal(const QString& department);
+// The cash assessment's refusals: an ER or out-patient visit not classed cash, an admission not under cash
+// basis for ER charges.
+QString ChargeClassRefusal();
+QString NoCashBasisRefusal();
 // The refusal of a final discharge order already sent for the patient named.
 QString FinalDischargeRefusal(const QString& patientName);
 

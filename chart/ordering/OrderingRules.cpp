@@ -91,6 +91,15 @@ QString ClearedMessage(const QString& departmentName, const QString& requestSent
            QStringLiteral(" immediately for further instructions.");
 }
 
+QString DepartmentClearedMessage(const QString& department, const QString& departmentLine)
+{
+    for (const ExamListRules& list : ExamLists())
+        if (department == QLatin1String(list.department))
+            return ClearedMessage(QLatin1String(list.clearedName), QLatin1String(list.requestSentence));
+    const QString name = DepartmentName(OtherDepartmentOf(department), departmentLine);
+    return ClearedMessage(name.isEmpty() ? department : name, QStringLiteral("If you have requests to make, notify the Billing staff"));
+}
+
 QString CashBasisMessage(const QString& phrase, const QString& closing)
 {
     return QStringLiteral("The patient's account has been placed under cash basis ") + phrase + closing;

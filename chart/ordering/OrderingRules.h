@@ -61,6 +61,9 @@ QString RequestCaption(const OtherDepartmentRules& rules, const QString& line);
 
 // The messages of the ordering paths.
 QString ClearedMessage(const QString& departmentName, const QString& requestSentence);
+// The cleared message of a department's orders, as its exam list or its line of the other departments shows
+// it (the line gives the name where the table names none).
+QString DepartmentClearedMessage(const QString& department, const QString& departmentLine);
 QString CashBasisMessage(const QString& phrase, const QString& closing);
 QString BillingStaffClosing();
 QString FinalNoticeMessage(const QString& patientName);

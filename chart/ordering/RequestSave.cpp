@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 #include "charges/posting/ApprovalNumbers.h"
+#include "chart/ordering/OrderingRules.h"
 #include "platform/db/Connection.h"
 #include "session/shared/database/NurseRequests.h"
 #include "session/shared/database/StationLog.h"
@@ -125,10 +126,32 @@ QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& ro
     return boxes;
 }
 
+modGlobals::VisitGuard RequestSaveGuard(const QString& idNum, const std::vector<orders::OrderRow>& rows,
+                                        const std::optional<QString>& finalNoticeWords,
+                                        const std::function<QString(const QString&)>& departmentLine)
+{
+    using modGlobals::VisitState;
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(VisitState::Revoked, modGlobals::RevokedWords()).Check(VisitState::AccountClosed, modGlobals::AccountClosedWords());
+    if (finalNoticeWords)
+        guard.Check(VisitState::FinalNotice, {ui::Icon::Critical, QStringLiteral("Notification"), *finalNoticeWords});
+    QStringList departments;
+    for (const orders::OrderRow& row : rows)
+        if (const QString dept = row.Dept.trimmed(); !dept.isEmpty() && !departments.contains(dept))
+            departments << dept;
+    for (const QString& dept : departments)
+        guard.Check(VisitState::Cleared,
+                    {ui::Icon::Information, QStringLiteral("Notification"),
+                     DepartmentClearedMessage(dept, departmentLine ? departmentLine(dept) : QString())},
+                    dept);
+    return guard;
+}
+
 RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSaveInput& in)
 {
     RequestSaveResult result;
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, in.guard);
     result.now = conn.ServerNow();
     const QString idNum = in.idNum.trimmed();
     // The staging rows are the user's, wherever the user signed in; the hospital keeps no workstation on them.

@@ -2,11 +2,14 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Recordset.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -49,6 +52,8 @@ struct RequestSaveInput {
     QString transplantCode;
     QString dialysisCode;
     std::vector<orders::OrderRow> rows;
+    // What the chart checked of the stay before its user signed, read again inside the transaction.
+    modGlobals::VisitGuard guard;
 };
 
 struct RequestSaveResult {
@@ -67,7 +72,16 @@ QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow
 // to, as RequestArguments sends them.
 QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& rows);
 
-// Writes the basket; throws (after rolling back) on any failure.
+// What the chart checked of the stay before its user signed: the registration not revoked, the closed
+// account, the final notice where the site refuses after it (its words given; none: not checked), and each
+// ordering department's clearance, named as the department's line names it (departmentLine: the line of the
+// other departments' list of a code, "" for none).
+modGlobals::VisitGuard RequestSaveGuard(const QString& idNum, const std::vector<orders::OrderRow>& rows,
+                                        const std::optional<QString>& finalNoticeWords,
+                                        const std::function<QString(const QString&)>& departmentLine);
+
+// Writes the basket; throws (after rolling back) modGlobals::VisitRefused when a state the guard checks
+// stands now, and on any other failure.
 RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSaveInput& in);
 
 }  // namespace chart

@@ -18,10 +18,11 @@ db::Recordset AssessmentStatus(const QString& idNum)
     return session::Db().Call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum.trimmed(), QStringLiteral("ER")}).rows;
 }
 
-void RevokeRequest(const QString& requestNum, const QString& user, const QString& reason)
+void RevokeRequest(const modGlobals::VisitGuard& guard, const QString& requestNum, const QString& user, const QString& reason)
 {
     db::Connection& conn = session::Db();
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, guard);
     conn.Call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {requestNum.trimmed(), user, reason});
     transaction.Commit();
 }

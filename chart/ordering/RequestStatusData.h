@@ -4,6 +4,7 @@
 
 #include "platform/db/Recordset.h"
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 // The chart's statements about the requests it sends and takes back, every value bound: the request
 // lists of tab 1, the assessment list, revocation, and what the Save button reads around its transaction.
@@ -18,8 +19,9 @@ inline const QString kRequestsWithResults = QStringLiteral("3");
 db::Recordset Requests(const QString& idNum, const QString& kind);
 // The clinical assessments entered for the stay.
 db::Recordset AssessmentStatus(const QString& idNum);
-// Takes one request back in a transaction of its own.
-void RevokeRequest(const QString& requestNum, const QString& user, const QString& reason);
+// Takes one request back in a transaction of its own, after the guard read the request again; throws
+// modGlobals::VisitRefused, nothing written, when it was processed or revoked since the click.
+void RevokeRequest(const modGlobals::VisitGuard& guard, const QString& requestNum, const QString& user, const QString& reason);
 // The reason given for taking a request back, as the revocation procedure keeps it on the request.
 QList<modGlobals::SavedBox> RevocationReasonBoxes(const QString& reason);
 

@@ -5,12 +5,16 @@
 
 namespace chart::data {
 
-void SaveRequestORSchedule(const QStringList& values)
+void SaveRequestORSchedule(const modGlobals::VisitGuard& guard, const QStringList& values)
 {
     db::Params params;
     for (const QString& value : values)
         params << value;
-    session::Db().Call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), params);
+    db::Connection& conn = session::Db();
+    db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, guard);
+    conn.Call(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), params);
+    transaction.Commit();
 }
 
 }  // namespace chart::data

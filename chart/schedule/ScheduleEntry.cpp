@@ -13,6 +13,13 @@
 
 namespace chart {
 
+modGlobals::VisitGuard ScheduleRequestGuard(const QString& idNum, const modGlobals::GuardWords& cleared)
+{
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords()).Check(modGlobals::VisitState::Cleared, cleared, QStringLiteral("OR"));
+    return guard;
+}
+
 ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& startTime, const std::array<QLineEdit*, 2>& operation,
                                  const std::array<QLineEdit*, 8>& surgeons, const std::array<QLineEdit*, 2>& anesthesiologist,
                                  const QString& remarks)

@@ -5,6 +5,7 @@
 
 #include "chart/schedule/ScheduleRules.h"
 #include "session/dialogs/DialogAnswers.h"
+#include "session/shared/database/VisitGuard.h"
 
 class QComboBox;
 class QDateTimeEdit;
@@ -30,6 +31,10 @@ void ClearCodesWhenNamesEdited(const std::array<QLineEdit*, 2>& operation, const
 // ScheduleRequestRefusal under the switch ORScheduleProcedureFreeTyping, the clock read from the server; then
 // a typed box the request could not keep (ScheduleRequestBoxes).
 std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request);
+
+// What the entry's Save checked of the stay, read again inside the request's transaction: the registration
+// not revoked, and the operating room's clearance in the entry's own words.
+modGlobals::VisitGuard ScheduleRequestGuard(const QString& idNum, const modGlobals::GuardWords& cleared);
 
 // The transaction validation is shown until a user is validated (the signer, for the request to record) or
 // the nurse, asked the question, gives the request up (nobody).

@@ -15,6 +15,7 @@
 #include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
 #include "session/shared/VisitWindows.h"
+#include "session/shared/database/VisitGuard.h"
 #include "session/core/UnreadParts.h"
 
 class QCheckBox;
@@ -359,6 +360,10 @@ private:
     void LoadAssessmentList(db::Recordset* held = nullptr);
     void FinishRequestSave(bool sent);
     bool CheckBeforeSave();
+    // What the button and the basket's orders checked of the stay, read again by the save inside its
+    // transaction: the registration not revoked, the closed account, the final notice where the site refuses
+    // after it, and each ordering department's clearance.
+    modGlobals::VisitGuard SaveGuard() const;
     bool ValidateSaver();
     // The basket stays after a room transfer: its rows are priced again for the new class.
     void PriceBasketAgain();

@@ -26,6 +26,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/access/UserRights.h"
+#include "session/shared/database/VisitGuard.h"
 #include "platform/ui/FormConstants.h"
 
 namespace chart {
@@ -191,15 +192,11 @@ void frmFinal::OpenCashAssessmentEntry()
     const bool allowCash = session::SiteSettings().isAllowERCashIfPostCharge;
     if (IsVisit(idNum)) {
         if (!allowCash && modGlobals::GetOPDClassificationRateType(idNum.trimmed()) != QLatin1String("A")) {
-            ui::Notify(ui::Icon::Warning, kNotification,
-                       QStringLiteral("The patient's OPD registration is tag as OPD Charge. \r\n Please use the Post Charges Option to "
-                                      "enter charges."));
+            ui::Notify(ui::Icon::Warning, kNotification, ChargeClassRefusal());
             return;
         }
     } else if (!allowCash && !modGlobals::IsERCashBasis(idNum)) {
-        ui::Notify(ui::Icon::Warning, kNotification,
-                   QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( ER Charges ). Please use the Post "
-                                  "Charges Option to enter charges."));
+        ui::Notify(ui::Icon::Warning, kNotification, NoCashBasisRefusal());
         return;
     }
     OpenLinked(Links().CashAssessment, QStringLiteral("CASH Assessment Entry"), data::ChargingDepartments(),
@@ -224,8 +221,8 @@ bool frmFinal::SendDischargeOrder()
         }
     }
     if (!inPatientMode_ && modGlobals::HasPendingAdmittingCommunication(txtPno->text(), txtID->text())) {
-        ui::Notify(ui::Icon::Information, kNotification,
-                   QStringLiteral("Sorry, can't send discharge order for the patient. A pending admission request was found."));
+        const modGlobals::GuardWords words = modGlobals::AdmissionRequestedWords();
+        ui::Notify(words.icon, words.title, words.text);
         return false;
     }
     if (!session::DischargeOrder().ERDOrderCaseRate)

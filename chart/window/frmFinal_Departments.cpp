@@ -39,10 +39,8 @@ void frmFinal::lstListOthers_Click(int index, bool ticked)
     const QString code = orders::DepartmentOfLine(line);
     const OtherDepartmentRules& rules = OtherDepartmentOf(code);
     const bool finished = modGlobals::Trap([&] {
-        const OrderGate gate = CheckOrderGate(
-            code, QStringLiteral("Sorry, you don't have access right to request exams."),
-            ClearedMessage(DepartmentName(rules, line), QStringLiteral("If you have requests to make, notify the Billing staff")),
-            ticked);
+        const OrderGate gate =
+            CheckOrderGate(code, QStringLiteral("Sorry, you don't have access right to request exams."), DepartmentClearedMessage(code, line), ticked);
         // A closed account was told by its own check; its line goes back unticked like every refusal.
         if (gate != OrderGate::Open || !ticked) {
             UncheckOtherDepartment(index);
@@ -112,9 +110,7 @@ void frmFinal::SearchButton_Click(ExamListKind kind)
     const ExamListRules& rules = ExamListOf(kind);
     modGlobals::Trap([&] {
         const QString dept = QLatin1String(rules.department);
-        if (CheckOrderGate(dept, QLatin1String(rules.buttonNoRight),
-                           ClearedMessage(QLatin1String(rules.clearedName), QLatin1String(rules.requestSentence)),
-                           true) != OrderGate::Open)
+        if (CheckOrderGate(dept, QLatin1String(rules.buttonNoRight), DepartmentClearedMessage(dept, QString()), true) != OrderGate::Open)
             return;
         if (!orders::DepartmentOpenToStay(txtID->text(), rules.flag)) {
             ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),

@@ -66,9 +66,7 @@ void frmFinal::ExamList_Click(ExamListKind kind, int index, bool ticked)
     const OrderSnapshot before = TakeOrderSnapshot(list);
     try {
         bool refused = false;
-        const OrderGate gate = CheckOrderGate(dept, QLatin1String(rules.listNoRight),
-                                              ClearedMessage(QLatin1String(rules.clearedName), QLatin1String(rules.requestSentence)),
-                                              true);
+        const OrderGate gate = CheckOrderGate(dept, QLatin1String(rules.listNoRight), DepartmentClearedMessage(dept, QString()), true);
         refused = gate != OrderGate::Open;
         if (!refused && !orders::DepartmentOpenToStay(txtID->text(), rules.flag)) {
             ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),

@@ -69,6 +69,19 @@ bool LoggedInUserMayCancel(const QString& refusal)
     return allowed;
 }
 
+// What the click checked of the request (neither processed nor revoked), read again inside the revocation's
+// transaction; the item is named as the status check names it.
+modGlobals::VisitGuard RequestRevocationGuard(const QString& idNum, const QString& requestNum, const QString& item)
+{
+    const QString named = item.isEmpty() ? QStringLiteral("Item(s)/exam(s) requested") : item;
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(modGlobals::VisitState::RequestClosed,
+                {ui::Icon::Information, QStringLiteral("Notification"),
+                 named + QStringLiteral(" has been processed or revoked at another workstation meanwhile. It was not revoked.")},
+                requestNum);
+    return guard;
+}
+
 const QString kRevokeRefusal = QStringLiteral("Sorry, you don't have access right to revoke requests.");
 const QString kCancelRefusal = QStringLiteral("Sorry, you don't have access right to cancel requests.");
 
@@ -144,7 +157,13 @@ void frmFinal::cmdRevoke_Click()
                 grid.item(row, 0)->setCheckState(Qt::Unchecked);
                 continue;
             }
-            data::RevokeRequest(requestNum, canceller.EmployeeCode, canceller.Remarks);
+            try {
+                data::RevokeRequest(RequestRevocationGuard(txtID->text(), requestNum, item), requestNum, canceller.EmployeeCode, canceller.Remarks);
+            } catch (const modGlobals::VisitRefused& refused) {
+                // Processed or revoked since the status check: told, and the next ticked row is handled.
+                refused.Show();
+                grid.item(row, 0)->setCheckState(Qt::Unchecked);
+            }
         }
         Get_CanPenProc();
     });
@@ -175,8 +194,14 @@ void frmFinal::mshflexProcessed_DblClick(int index, int row)
         if (!modGlobals::ShowRequestStatusMessage(requestNum, noItem) &&
             ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Are you sure you want to cancel ") + item + QStringLiteral("?")) == ui::Button::Yes)
-            if (const session::Signer canceller = ValidateCanceller(kCancelRefusal); canceller.Signed())
-                data::RevokeRequest(requestNum, canceller.EmployeeCode, canceller.Remarks);
+            if (const session::Signer canceller = ValidateCanceller(kCancelRefusal); canceller.Signed()) {
+                try {
+                    data::RevokeRequest(RequestRevocationGuard(txtID->text(), requestNum, noItem), requestNum, canceller.EmployeeCode,
+                                        canceller.Remarks);
+                } catch (const modGlobals::VisitRefused& refused) {
+                    refused.Show();
+                }
+            }
     });
     if (finished)
         Get_CanPenProc();

@@ -28,7 +28,10 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
+#include "session/orders/CatalogueLine.h"
+#include "session/orders/CatalogueListModel.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/VisitGuard.h"
 #include "session/shared/access/UserRights.h"
 
 namespace chart {
@@ -55,7 +58,25 @@ void ReloadTransplantAndDialysis(session::StayValues& stay)
     stay.DialysisLabel = modGlobals::DialysisLabelOf(stored.dialysis).value_or(stay.DialysisLabel);
 }
 
+// The other departments' line of the department, whose name its cleared message takes; "" when none lists it.
+QString DepartmentLineOf(const orders::CatalogueListModel& others, const QString& department)
+{
+    for (int i = 0; i < others.Count(); ++i)
+        if (orders::DepartmentOfLine(others.Line(i)) == department)
+            return others.Line(i);
+    return {};
+}
+
 }  // namespace
+
+modGlobals::VisitGuard frmFinal::SaveGuard() const
+{
+    std::optional<QString> finalNotice;
+    if (session::SiteSettings().NoRequestingAfterFinalNotice)
+        finalNotice = FinalNoticeMessage(txtPatient->text());
+    return chart::RequestSaveGuard(txtID->text(), basket_->Rows(), finalNotice,
+                                   [this](const QString& dept) { return DepartmentLineOf(*others_, dept); });
+}
 
 bool frmFinal::CheckBeforeSave()
 {
@@ -63,9 +84,7 @@ bool frmFinal::CheckBeforeSave()
     if (modGlobals::IsAccountClosed(true, txtID->text().trimmed()))
         return false;
     if (session::SiteSettings().NoRequestingAfterFinalNotice && modGlobals::HasPendingDischargeNotice(txtID->text())) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
-               QStringLiteral("Final discharge order was already sent for ") + txtPatient->text() +
-                   QStringLiteral(".\r\n\r\nYou have to revoke the discharge order to send additional requests."));
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), FinalNoticeMessage(txtPatient->text()));
         return false;
     }
     if (basket_->IsEmpty()) {
@@ -177,10 +196,15 @@ bool frmFinal::SaveRequests()
     in.transplantCode = requestValues.details.TransplantCode;
     in.dialysisCode = requestValues.details.DialysisCode;
     in.rows = basket_->Rows();
+    in.guard = SaveGuard();
 
     RequestSaveResult result;
     try {
         result = SaveRequestTransaction(session::Db(), in);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // The stay changed at another workstation since the orders were made: nothing was sent, the basket stays.
+        refused.Show();
+        return false;
     } catch (const std::exception& error) {
         // Rolled back before the box shows: nothing a timer writes meanwhile joins the failed save.
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),

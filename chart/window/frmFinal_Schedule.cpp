@@ -38,6 +38,12 @@ namespace {
 
 using ui::kNotification;
 
+// The box the tab's buttons show for a stay the operating room cleared, and the request's guard with it.
+modGlobals::GuardWords ORClearedWords()
+{
+    return {ui::Icon::Information, kNotification, ClearanceRefusal(QStringLiteral("OR"))};
+}
+
 CodeFinder::clsCodeSearch& CodeSearch()
 {
     return *session::App().components.CodeSearch;
@@ -140,7 +146,8 @@ void frmFinal::cmdSaveSchedule_Click(int index)
     EnsureTabPage(kTabScheduleOperation);
     modGlobals::Trap([&] {
         if (modGlobals::IsDepartmentCleared(txtID->text(), QStringLiteral("OR"))) {
-            ui::Notify(ui::Icon::Information, kNotification, ClearanceRefusal(QStringLiteral("OR")));
+            const modGlobals::GuardWords words = ORClearedWords();
+            ui::Notify(words.icon, words.title, words.text);
             return;
         }
         if (index == 3)
@@ -170,8 +177,14 @@ void frmFinal::SaveScheduleRequest()
     // The clearance marks of this stay only: a dialog last filled for another patient gives none.
     if (Links().ORClearanceOf)
         request.clearance = Links().ORClearanceOf(txtID->text());
-    // A failure reaches the trap with every entry kept, so the nurse can send again.
-    data::SaveRequestORSchedule(ScheduleRequestValues(request));
+    // A failure reaches the trap with every entry kept, so the nurse can send again; so does a stay changed at
+    // another workstation since the button's checks, told in their words.
+    try {
+        data::SaveRequestORSchedule(ScheduleRequestGuard(request.idNum, ORClearedWords()), ScheduleRequestValues(request));
+    } catch (const modGlobals::VisitRefused& refused) {
+        refused.Show();
+        return;
+    }
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Request for schedule of operation saved."));
     ResetScheduleRequest();
 }

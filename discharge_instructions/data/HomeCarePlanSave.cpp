@@ -3,6 +3,7 @@
 #include "discharge_instructions/data/PlanData.h"
 #include "discharge_instructions/data/SheetSave.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace discharge_instructions {
 
@@ -47,7 +48,10 @@ void SaveHomeCarePlan(db::Connection& conn, const HomeCarePlanRecord& record)
     if (record.IdNum.trimmed().isEmpty())
         throw SheetRefused(NoVisitText());
     db::Transaction transaction(conn);
-    if (data::PlanStamp(conn, record.IdNum) != record.Loaded)
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(record.IdNum));
+    modGlobals::LoadedRows plan = data::PlanRow(record.IdNum);
+    plan.rows = record.Loaded;
+    if (!modGlobals::StillAsLoaded(conn, {{plan}}))
         throw SheetRefused(PlanChangedElsewhereText());
     data::SaveHomeCarePlan(conn, PlanValues(record));
     transaction.Commit();

@@ -18,26 +18,16 @@ QList<PlanTemplate> Templates(db::Recordset rs)
     return templates;
 }
 
-// Every column of the row as text, but the one named `leftOut`.
-QStringList RowTexts(const db::Recordset& rs, const QString& leftOut = {})
-{
-    QStringList texts;
-    if (rs.Eof())
-        return texts;
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        if (leftOut.isEmpty() || rs.FieldName(i).compare(leftOut, Qt::CaseInsensitive) != 0)
-            texts << (rs.IsNull(rs.FieldName(i)) ? QStringLiteral("<null>") : rs.Text(i));
-    return texts;
-}
-
 }  // namespace
 
-QStringList PlanStamp(db::Connection& conn, const QString& idNum)
+modGlobals::LoadedRows PlanRow(const QString& idNum)
 {
-    // Read as the window reads the stored plan, through the server's own procedure, but only the plan's own
-    // columns: the template's title beside them may be edited at any station without touching the plan.
-    return RowTexts(conn.Call(QStringLiteral("STATION..NurseHomeCarePlan_Retrieve"), {idNum.trimmed()}).rows,
-                    QStringLiteral("Description"));
+    return {QStringLiteral("STATION..tbNurseHomeCarePlan"), QStringLiteral("IDNum = ?"), {idNum.trimmed()}, {}, {}, {}, true};
+}
+
+QList<QVariantMap> PlanStamp(db::Connection& conn, const QString& idNum)
+{
+    return modGlobals::StoredRows(conn, PlanRow(idNum));
 }
 
 void SaveHomeCarePlan(db::Connection& conn, const QVariantList& values)
@@ -68,9 +58,14 @@ std::optional<PlanTemplate> TemplateByCode(db::Connection& conn, const QString& 
     return found.first();
 }
 
-QStringList TemplateStamp(db::Connection& conn, const QString& code)
+modGlobals::LoadedRows TemplateRow(const QString& code)
 {
-    return RowTexts(conn.Open(QStringLiteral("SELECT TOP 1 * FROM STATION..tbHCPInterpretation WHERE Code = ?"), {code}));
+    return {QStringLiteral("STATION..tbHCPInterpretation"), QStringLiteral("Code = ?"), {code}, {}, {}, {}, true};
+}
+
+QList<QVariantMap> TemplateStamp(db::Connection& conn, const QString& code)
+{
+    return modGlobals::StoredRows(conn, TemplateRow(code));
 }
 
 void BuildTemplate(db::Connection& conn, const QVariantList& values)

@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // A visit's home care plan and a station's plan templates, as the windows hand them to their saves.
 namespace discharge_instructions {
@@ -25,7 +26,7 @@ struct HomeCarePlanRecord {
     QString Guardian;
     QString DischargeNurse;
     QString ValidatedUser;
-    QStringList Loaded;  // the stored plan as the sheet loaded it (PlanStamp); empty when there was none
+    QList<QVariantMap> Loaded;  // the stored plan as the sheet loaded it (PlanStamp); empty when there was none
 };
 
 // One save of a template from the template window; an empty code adds a new template.
@@ -40,7 +41,7 @@ struct TemplateRecord {
     QString ValidatedUser;
     QString Code;
     QString StationCode;
-    QStringList Loaded;  // an edited template as it was clicked (TemplateStamp)
+    QList<QVariantMap> Loaded;  // an edited template as it was clicked (TemplateStamp)
 };
 
 // A template as the search and the template window list it.

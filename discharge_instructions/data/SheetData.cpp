@@ -24,19 +24,30 @@ db::Recordset Medications(db::Connection& conn, const QString& idNum)
     return conn.Call(QStringLiteral("STATION..LoadNurseMedications"), {idNum}).rows;
 }
 
+modGlobals::LoadedRows SheetRow(const QString& idNum, bool withDiet)
+{
+    QStringList columns = {QStringLiteral("TransNum"), QStringLiteral("Instructions"), QStringLiteral("Medications"),
+                           QStringLiteral("CheckUpTo"), QStringLiteral("CheckUpInOn")};
+    if (withDiet)
+        columns << QStringLiteral("Diet");
+    return {QStringLiteral("STATION..tbNurseDischargeInstructions"), QStringLiteral("IDNum = ?"), {idNum.trimmed()}, columns, {}, {}, true};
+}
+
+modGlobals::LoadedRows MedicineRows(const QString& idNum)
+{
+    return {QStringLiteral("STATION..tbNurseDischargeMedications"),
+            QStringLiteral("IDNum = ?"),
+            {idNum.trimmed()},
+            {QStringLiteral("Drug"), QStringLiteral("Dose"), QStringLiteral("Frequency"), QStringLiteral("Duration"), QStringLiteral("TimeA"),
+             QStringLiteral("TimeB"), QStringLiteral("TimeC"), QStringLiteral("Remarks"), QStringLiteral("Transdate"), QStringLiteral("UserID")},
+            {},
+            {},
+            true};
+}
+
 LoadedSheet SheetNow(db::Connection& conn, const QString& idNum)
 {
-    // Read as the window reads the stored sheet, through the server's own procedure.
-    const db::Recordset rs =
-        conn.Call(QStringLiteral("STATION..sp_ER_Get_DischargeInstructions_MedicationsSheet"), {idNum.trimmed()}).rows;
-    if (rs.Eof())
-        return {};
-    return {.Exists = true,
-            .TransNum = rs.Int(QStringLiteral("TransNum")),
-            .Instructions = rs.Text(QStringLiteral("Instructions")),
-            .CheckUpTo = rs.Text(QStringLiteral("CheckUpTo")),
-            .CheckUpInOn = rs.Text(QStringLiteral("CheckUpInOn")),
-            .Medications = rs.Text(QStringLiteral("Medications"))};
+    return {modGlobals::StoredRows(conn, SheetRow(idNum, true)), modGlobals::StoredRows(conn, MedicineRows(idNum))};
 }
 
 void UpdateSheet(db::Connection& conn, const QVariantList& values)
@@ -47,6 +58,15 @@ void UpdateSheet(db::Connection& conn, const QVariantList& values)
 void DeleteMedications(db::Connection& conn, const QString& idNum)
 {
     conn.Execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeMedications WHERE IDNum = ?"), {idNum});
+}
+
+void InsertStoredMedication(db::Connection& conn, const QString& idNum, const QVariantMap& row)
+{
+    const auto value = [&row](const char* column) { return row.value(QLatin1String(column)); };
+    conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeMedications (Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, "
+                                "Transdate, UserID, IDNum, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {value("DRUG"), value("DOSE"), value("FREQUENCY"), value("DURATION"), value("TIMEA"), value("TIMEB"), value("TIMEC"),
+                  value("TRANSDATE"), value("USERID"), idNum, value("REMARKS")});
 }
 
 void InsertMedication(db::Connection& conn, const QString& idNum, const QString& user, const MedicineRow& row)

@@ -4,6 +4,7 @@
 
 #include "discharge_instructions/data/SheetTypes.h"
 #include "platform/db/Recordset.h"
+#include "session/shared/database/LoadedRecord.h"
 
 namespace db {
 class Connection;
@@ -21,11 +22,17 @@ db::Recordset HomeCarePlan(db::Connection& conn, const QString& idNum);
 // The visit's take-home medicines in the grid's column order.
 db::Recordset Medications(db::Connection& conn, const QString& idNum);
 
-// The stored sheet as the save's guard compares it with the one the window loaded.
+// The visit's sheet row in the columns a save rewrites (the diet too, withDiet), and the visit's medicines.
+modGlobals::LoadedRows SheetRow(const QString& idNum, bool withDiet);
+modGlobals::LoadedRows MedicineRows(const QString& idNum);
+// The stored sheet and medicines now, read under their rows' update lock: read before the window reads what it
+// shows, and by the save to compare.
 LoadedSheet SheetNow(db::Connection& conn, const QString& idNum);
 // The sheet's write with its values in order (ten with the diet, nine without).
 void UpdateSheet(db::Connection& conn, const QVariantList& values);
 void DeleteMedications(db::Connection& conn, const QString& idNum);
 void InsertMedication(db::Connection& conn, const QString& idNum, const QString& user, const MedicineRow& row);
+// A medicine another workstation stored, written back as it was stored (its date and user with it).
+void InsertStoredMedication(db::Connection& conn, const QString& idNum, const QVariantMap& row);
 
 }  // namespace discharge_instructions::data

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "session/core/Errors.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace discharge_instructions {
 
@@ -26,12 +27,22 @@ QString MedicineRefusedText(int line, const QString& serverText)
         .arg(serverText);
 }
 
+int LoadedSheet::TransNum() const
+{
+    return Sheet.isEmpty() ? 0 : Sheet.first().value(QStringLiteral("TRANSNUM")).toInt();
+}
+
+QString LoadedSheet::Text(const char* column) const
+{
+    return Sheet.isEmpty() ? QString() : Sheet.first().value(QString::fromLatin1(column).toUpper()).toString();
+}
+
 QVariantList SheetValues(const SheetRecord& record)
 {
     const QString user = record.ValidatedUser.trimmed();
     QVariantList values{record.IdNum.trimmed(),   record.Instructions.trimmed(), record.Medications.trimmed(),
                         user,                     user,                          record.CheckUpTo.trimmed(),
-                        record.FollowUpText.trimmed(), record.Changed ? 1 : 0,  record.Loaded.TransNum};
+                        record.FollowUpText.trimmed(), record.Changed ? 1 : 0,  record.Loaded.TransNum()};
     if (record.Diet)
         values << *record.Diet;
     return values;
@@ -56,8 +67,21 @@ LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record)
     if (idNum.isEmpty())
         throw SheetRefused(NoVisitText());
     db::Transaction transaction(conn);
-    if (data::SheetNow(conn, idNum) != record.Loaded)
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(idNum));
+    modGlobals::LoadedRows sheet = data::SheetRow(idNum, record.Diet.has_value());
+    sheet.rows = record.Loaded.Sheet;
+    if (!modGlobals::StillAsLoaded(conn, {{sheet}}))
         throw SheetRefused(ChangedElsewhereText());
+    // The medicines another workstation added since stay beside the grid's; one it took out or changed since
+    // would be written back, and refuses the save.
+    modGlobals::ListNow medicines;
+    if (record.WithMedicines) {
+        modGlobals::LoadedRows loaded = data::MedicineRows(idNum);
+        loaded.rows = record.Loaded.Medicines;
+        medicines = modGlobals::CompareList(conn, loaded);
+        if (medicines.lost)
+            throw SheetRefused(ChangedElsewhereText());
+    }
     data::UpdateSheet(conn, SheetValues(record));
     if (record.WithMedicines) {
         data::DeleteMedications(conn, idNum);
@@ -71,6 +95,8 @@ LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record)
                 throw SheetRefused(MedicineRefusedText(line, modGlobals::ErrorDescription(error)));
             }
         }
+        for (const QVariantMap& added : medicines.added)
+            data::InsertStoredMedication(conn, idNum, added);
     }
     LoadedSheet saved = data::SheetNow(conn, idNum);
     transaction.Commit();

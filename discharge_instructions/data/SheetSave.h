@@ -36,10 +36,12 @@ QVariantList SheetValues(const SheetRecord& record);
 QList<modGlobals::SavedBox> SheetBoxes(const SheetRecord& record, const QString& checkUpCaption);
 
 // Writes the sheet (and its medicines) in one transaction on the connection. A sheet without a visit, or
-// one another workstation saved since the window loaded it, is refused (SheetRefused) before anything is
-// written; a medicine the server refuses throws SheetRefused naming its line; other database errors reach
-// the caller. Any of them leaves the stored sheet and medicines as they were. Answers the sheet as this save
-// left it stored, which the window holds as loaded from then on.
+// one another workstation saved since the window loaded it, or a medicine the window loaded that another
+// workstation took out or changed since, is refused (SheetRefused) before anything is written, as a revoked
+// registration is (VisitRefused); a medicine another workstation added since is kept beside the grid's. A
+// medicine the server refuses throws SheetRefused naming its line; other database errors reach the caller.
+// Any of them leaves the stored sheet and medicines as they were. Answers the sheet and medicines as this save
+// left them stored, which the window holds as loaded from then on.
 LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record);
 
 }  // namespace discharge_instructions

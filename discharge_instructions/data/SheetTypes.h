@@ -1,21 +1,22 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 // What a discharge instruction sheet holds, as its window hands it to the save and as the server keeps it.
 namespace discharge_instructions {
 
-// The stored sheet as the window read it when it loaded the visit; the save goes on only while it is still so.
+// The stored sheet and the visit's medicines as the window read them when it loaded the visit, each row by its
+// columns' names in capitals: the save goes on only while the sheet is still so, and keeps the medicines another
+// workstation added since.
 struct LoadedSheet {
-    bool Exists = false;
-    int TransNum = 0;
-    QString Instructions;
-    QString CheckUpTo;
-    QString CheckUpInOn;
-    QString Medications;
+    QList<QVariantMap> Sheet;      // none: no sheet was stored
+    QList<QVariantMap> Medicines;  // the visit's medicines
 
-    bool operator==(const LoadedSheet&) const = default;
+    // The loaded sheet's number and texts, as the window compares what is typed with them.
+    int TransNum() const;
+    QString Text(const char* column) const;
 };
 
 // One line of the take-home medicine grid, its cells as typed.

@@ -32,7 +32,9 @@ QString TemplateChangedElsewhereText()
 void SaveTemplate(db::Connection& conn, const TemplateRecord& record)
 {
     db::Transaction transaction(conn);
-    if (!record.Code.isEmpty() && data::TemplateStamp(conn, record.Code) != record.Loaded)
+    modGlobals::LoadedRows stored = data::TemplateRow(record.Code);
+    stored.rows = record.Loaded;
+    if (!record.Code.isEmpty() && !modGlobals::StillAsLoaded(conn, {{stored}}))
         throw SheetRefused(TemplateChangedElsewhereText());
     data::BuildTemplate(conn, TemplateValues(record));
     transaction.Commit();

@@ -195,8 +195,7 @@ void DischargeSheet::ForgetLoadedSheet()
     LoadedMedications.clear();
     LoadedCheckUpTo.clear();
     LoadedCheckUpInOn.clear();
-    LoadedTransNum = 0;
-    LoadedSheetExists = false;
+    LoadedStored = {};
 }
 
 void DischargeSheet::ApplyLayout(const SheetLayout& layout)
@@ -448,7 +447,15 @@ void DischargeSheet::mshFlexDcrList_DblClick()
 void DischargeSheet::LoadDischargeSheet()
 {
     db::Connection& conn = session::Db();
-    Unread.Read(kSheetPart, [&] { LoadSheetRow(data::StoredSheet(conn, form_.readProcedure, txtIDnum->text())); });
+    // What the saves compare is read before what the window shows of it, so that no change slips in between;
+    // it counts as loaded only once the window showed it: after a failed read the save finds the stored sheet
+    // unlike what it loaded, and refuses.
+    LoadedStored = {};
+    Unread.Read(kSheetPart, [&] {
+        QList<QVariantMap> stored = modGlobals::StoredRows(conn, data::SheetRow(txtIDnum->text(), true));
+        LoadSheetRow(data::StoredSheet(conn, form_.readProcedure, txtIDnum->text()));
+        LoadedStored.Sheet = std::move(stored);
+    });
     Unread.Read(kPlanPart, [&] {
         planStamp_ = data::PlanStamp(conn, txtAdmNum->text());
         const db::Recordset plan = data::HomeCarePlan(conn, txtAdmNum->text());
@@ -473,7 +480,11 @@ void DischargeSheet::LoadDischargeSheet()
         }
     });
     if (form_.layout == EntryLayout::GridTabs)
-        Unread.Read(kMedicationsPart, [&] { LoadDischargeMedications(txtIDnum->text()); });
+        Unread.Read(kMedicationsPart, [&] {
+            QList<QVariantMap> stored = modGlobals::StoredRows(conn, data::MedicineRows(txtIDnum->text()));
+            LoadDischargeMedications(txtIDnum->text());
+            LoadedStored.Medicines = std::move(stored);
+        });
     FillMedicationTabFacts();
 }
 
@@ -507,8 +518,6 @@ void DischargeSheet::LoadSheetRow(const db::Recordset& sheet)
     LoadedMedications = text("Medications");
     LoadedCheckUpTo = text("CheckUpTo");
     LoadedCheckUpInOn = text("CheckUpInOn");
-    LoadedTransNum = sheet.Int(QStringLiteral("TransNum"));
-    LoadedSheetExists = true;
 }
 
 // The medication tab repeats the patient's facts of tab 1 under the same labels.

@@ -61,8 +61,9 @@ public:
     QString LoadedMedications;
     QString LoadedCheckUpTo;
     QString LoadedCheckUpInOn;
-    int LoadedTransNum = 0;
-    bool LoadedSheetExists = false;
+    // The stored sheet and medicines as read when the visit was loaded (or last saved here), for the saves to
+    // compare.
+    LoadedSheet LoadedStored;
     // The parts of the visit's sheet whose read failed: a save that would write one of them is refused.
     session::UnreadParts Unread;
     static const QString kSheetPart;
@@ -235,7 +236,7 @@ private:
     std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     QDateTime listServerNow_;
     QString hospNum_;  // the hospital number of the visit on the sheet
-    QStringList planStamp_;  // the stored plan as loaded, for the plan's save to compare
+    QList<QVariantMap> planStamp_;  // the stored plan as loaded, for the plan's save to compare
     QStringList sheetShown_;  // SheetShown() when the sheet was last loaded or saved
     QStringList planShown_;   // PlanShown() when the plan was last loaded or saved
 };

@@ -16,6 +16,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace discharge_instructions {
 
@@ -64,6 +65,9 @@ void DischargeSheet::lblHomeCare_Click(int index)
             SaveHomeCarePlan(session::Db(), PlanRecord(signer.EmployeeCode));
         } catch (const SheetRefused& refused) {
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
+            return;
+        } catch (const modGlobals::VisitRefused& refused) {
+            refused.Show();
             return;
         }
         // A draft may stay open: its next save compares with what this one stored.

@@ -15,6 +15,7 @@
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
 #include "session/settings/clsParameters.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace discharge_instructions {
 
@@ -43,8 +44,7 @@ SheetRecord DischargeSheet::Record(const QString& validatedUser) const
         record.Diet = txtDiet->text();
     record.Changed = SheetChanged();
     record.ValidatedUser = validatedUser;
-    record.Loaded = {.Exists = LoadedSheetExists, .TransNum = LoadedTransNum, .Instructions = LoadedInstructions,
-                     .CheckUpTo = LoadedCheckUpTo, .CheckUpInOn = LoadedCheckUpInOn, .Medications = LoadedMedications};
+    record.Loaded = LoadedStored;
     record.WithMedicines = grid;
     if (grid)
         record.Medicines = DrugRows();
@@ -113,6 +113,9 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
             const bool unread = Unread.IsUnread(kSheetPart) && refused.Text() == ChangedElsewhereText();
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread ? Unread.Refusal() : refused.Text());
             return;
+        } catch (const modGlobals::VisitRefused& refused) {
+            refused.Show();
+            return;
         }
         sheetShown_ = SheetShown();
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QString::fromLatin1(texts.saved));
@@ -127,12 +130,14 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
 // again from the same window (after a print that failed, say) is not taken for another workstation's save.
 void DischargeSheet::TakeAsLoaded(const LoadedSheet& stored)
 {
-    LoadedInstructions = stored.Instructions;
-    LoadedMedications = stored.Medications;
-    LoadedCheckUpTo = stored.CheckUpTo;
-    LoadedCheckUpInOn = stored.CheckUpInOn;
-    LoadedTransNum = stored.TransNum;
-    LoadedSheetExists = stored.Exists;
+    LoadedStored = stored;
+    LoadedInstructions = stored.Text("Instructions");
+    LoadedMedications = stored.Text("Medications");
+    LoadedCheckUpTo = stored.Text("CheckUpTo");
+    LoadedCheckUpInOn = stored.Text("CheckUpInOn");
+    // The grid shows the medicines as stored: those another workstation added since are among them.
+    if (form_.layout == EntryLayout::GridTabs)
+        LoadDischargeMedications(txtIDnum->text());
 }
 
 QStringList DischargeSheet::SheetShown() const

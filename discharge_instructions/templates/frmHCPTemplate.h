@@ -48,5 +48,5 @@ private:
     void EmptyBoxes();
 
     discharge_instructions::TemplateState state_ = discharge_instructions::TemplateState::Opened;
-    QStringList clicked_;  // the template as it was clicked, for the save to compare
+    QList<QVariantMap> clicked_;  // the template as it was clicked, for the save to compare
 };

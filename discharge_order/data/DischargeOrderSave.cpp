@@ -97,6 +97,7 @@ LoadedNotice WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecor
     if (const QString refused = NoticeTextRefusal(conn, NoticeArguments(in, {})); !refused.isEmpty())
         throw OrderRefused(refused);
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, record.Guard);
     CheckGuards(conn, record);
     if (send) {
         if (in.UseICDNurseDischarge)
@@ -123,11 +124,12 @@ LoadedNotice WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecor
     return {written.Exists, written.RecordStatus, written.Noticedate};
 }
 
-void ResetDoctors(db::Connection& conn, const QString& idNum, const QString& user, const QString& station)
+void ResetDoctors(db::Connection& conn, const modGlobals::VisitGuard& guard, const QString& user, const QString& station)
 {
     db::Transaction transaction(conn);
-    data::DeleteAllFees(conn, idNum);
-    modGlobals::WriteStationLogRow(conn, idNum, QStringLiteral("Reset doctors"), user, station);
+    modGlobals::GuardVisit(conn, guard);
+    data::DeleteAllFees(conn, guard.idNum);
+    modGlobals::WriteStationLogRow(conn, guard.idNum, QStringLiteral("Reset doctors"), user, station);
     transaction.Commit();
 }
 

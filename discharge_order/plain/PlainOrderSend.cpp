@@ -28,6 +28,7 @@ void SendPlainOrder(db::Connection& conn, const PlainOrder& order)
     if (const QString refused = NoticeTextRefusal(conn, PlainNoticeArguments(order, {})); !refused.isEmpty())
         throw OrderRefused(refused);
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, order.Guard);
     const data::Notice now = data::CheckDcrNotice(conn, order.IdNum.trimmed());
     if (now.Exists != order.Loaded.Exists || now.RecordStatus != order.Loaded.RecordStatus.trimmed() || now.Noticedate != order.Loaded.Noticedate)
         throw OrderRefused(ChangedElsewhereText());

@@ -28,14 +28,17 @@ struct PlainOrder {
     QString Remarks;
     LoadedNotice Loaded;
     bool AddERFee = false;  // ERFeeOnDCRNotice
+    // What the chart checked of the stay before it opened the window (OrderGuard).
+    modGlobals::VisitGuard Guard;
 };
 
 // The notice's thirteen values in order; the operation text only with an operation.
 QVariantList PlainNoticeArguments(const PlainOrder& order, const QDateTime& serverNow);
 
-// Sends the order final in one transaction: the notice and, with AddERFee, the additional ER fee. An order
-// changed since the window read it, or a damaged character in a box, throws OrderRefused; a database error
-// reaches the caller; either leaves nothing of the attempt.
+// Sends the order final in one transaction: the notice and, with AddERFee, the additional ER fee. A state of
+// the stay's guard throws modGlobals::VisitRefused; an order changed since the window read it, or a damaged
+// character in a box, throws OrderRefused; a database error reaches the caller; each leaves nothing of the
+// attempt.
 void SendPlainOrder(db::Connection& conn, const PlainOrder& order);
 
 }  // namespace discharge_order

@@ -16,6 +16,7 @@
 #include "discharge_order/data/DischargeNotice.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderRevocation.h"
+#include "discharge_order/OrderGuard.h"
 #include "discharge_order/plain/PlainOrderSend.h"
 #include "platform/db/Connection.h"
 #include "receivables/frmAdjustmentSlip.h"
@@ -213,6 +214,7 @@ void frmHBPS::Command1_Click(int index)
     order.Remarks = txtRemarks->toPlainText();
     order.Loaded = loaded_;
     order.AddERFee = session::Switches().ERFeeOnDCRNotice();
+    order.Guard = OrderGuard(idNum_);
     // A box the server cannot keep is named before anyone is asked to sign.
     if (!modGlobals::SavedBoxesFit(NoticeBoxes(PlainNoticeArguments(order, {}))))
         return;
@@ -222,6 +224,10 @@ void frmHBPS::Command1_Click(int index)
     order.ValidatedEmployeeCode = signer.EmployeeCode;
     try {
         SendPlainOrder(session::Db(), order);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // The stay changed at another workstation since the window opened: nothing was sent, the order stays.
+        refused.Show();
+        return;
     } catch (const OrderRefused& refused) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
         return;

@@ -11,6 +11,7 @@
 
 #include "components/codes/CodeFinder.h"
 #include "components/login/CurrentUser.h"
+#include "discharge_order/OrderGuard.h"
 #include "discharge_order/data/DischargeOrderSave.h"
 #include "discharge_order/dialogs/DescriptionKeys.h"
 #include "discharge_order/data/DischargeOrderData.h"
@@ -455,15 +456,21 @@ void frmHBPSCaseRate::cmdResetDoctors_Click()
             return;
         // An order sent to billing keeps its doctors.
         if (SendFinalLocked()) {
-            ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
-                       QStringLiteral("Sorry, discharge order was already sent. You can no longer modify the data."));
+            const modGlobals::GuardWords words = AlreadySentWords();
+            ui::Notify(words.icon, words.title, words.text);
             return;
         }
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Previous changes on list of professional fees will be deleted.")) != ui::Button::Yes)
             return;
         const auto& user = session::App().session.CurrentUser;
-        ResetDoctors(session::Db(), IdNum(), user ? user->EmployeeCode() : QString(), session::App().session.StationCode);
+        try {
+            ResetDoctors(session::Db(), ResetGuard(IdNum()), user ? user->EmployeeCode() : QString(), session::App().session.StationCode);
+        } catch (const modGlobals::VisitRefused& refused) {
+            // Sent to billing (or the stay changed) at another workstation since the window opened: the fees stay.
+            refused.Show();
+            return;
+        }
         StartRows(*mshflxPF, 1);
         txtEntry->hide();
         LoadProfessionalFees();

@@ -16,6 +16,7 @@
 #include "discharge_order/data/DischargeNotice.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/window/GridCells.h"
+#include "discharge_order/OrderGuard.h"
 #include "discharge_order/OrderOpening.h"
 #include "discharge_order/OrderLinks.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
@@ -145,6 +146,7 @@ DischargeOrderRecord frmHBPSCaseRate::Record(const QString& mode, const QString&
     if (settings.UseICDNurseDischarge)
         in.Coded = CodedRows();
     record.Loaded = loaded_;
+    record.Guard = OrderGuard(IdNum());
     return record;
 }
 
@@ -152,6 +154,10 @@ std::optional<LoadedNotice> frmHBPSCaseRate::Commit(const DischargeOrderRecord& 
 {
     try {
         return WriteDischargeOrder(session::Db(), record);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // The stay changed at another workstation since the window opened: nothing was written, the order stays.
+        refused.Show();
+        return std::nullopt;
     } catch (const OrderRefused& refused) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
         return std::nullopt;

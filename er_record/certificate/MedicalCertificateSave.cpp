@@ -2,7 +2,9 @@
 
 #include "er_record/certificate/CertificateData.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/LoadedRecord.h"
 #include "session/shared/database/StationLog.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace er_record {
 
@@ -15,12 +17,16 @@ const QString kCertificateChangedElsewhere = QStringLiteral(
 CertificateOutcome SaveMedicalCertificate(db::Connection& conn, const MedicalCertificateValues& v)
 {
     db::Transaction transaction(conn);
-    const std::optional<data::CertificateFindings> history = data::LoadCertificateFindings(conn, v.idNum);
-    const std::optional<QString> remarks = data::CertificateRemarks(conn, v.idNum);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(v.idNum));
+    const modGlobals::LoadedRows history =
+        modGlobals::LoadedRows::Shown(QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum = ?"), {v.idNum},
+                                      {{QStringLiteral("Findings"), v.loaded.findings}, {QStringLiteral("Medications"), v.loaded.medications}});
+    const modGlobals::LoadedRows master = modGlobals::LoadedRows::Shown(
+        QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum = ?"), {v.idNum}, {{QStringLiteral("DischargeRemarks"), v.loaded.remarks}});
     // A certificate of a visit that has no record would print texts that are stored nowhere.
-    if (!history || !remarks)
+    if (modGlobals::StoredRows(conn, history).isEmpty() || modGlobals::StoredRows(conn, master).isEmpty())
         return CertificateOutcome::NoRecord;
-    if (CertificateTexts{history->findings, history->medications, *remarks} != v.loaded)
+    if (!modGlobals::StillAsLoaded(conn, {{history, master}}))
         return CertificateOutcome::ChangedElsewhere;
     data::SaveCertificateFindings(conn, v.idNum, v.typed.findings);
     data::SaveCertificateMedications(conn, v.idNum, v.typed.medications);

@@ -15,6 +15,7 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
+#include "session/shared/database/VisitGuard.h"
 #include "platform/ui/EscapeKey.h"
 
 namespace er_record {
@@ -123,7 +124,7 @@ void frmMedCert::SaveAndPrint()
     const MedicalCertificateValues values{IdNum, user, loaded_, typed};
     std::optional<CertificateOutcome> outcome;
     // Committed, or rolled back whole, before anything shows; an error keeps the window and what was typed.
-    if (!modGlobals::Trap([&] { outcome = SaveMedicalCertificate(session::Db(), values); }))
+    if (!modGlobals::TrapVisitRefusal([&] { outcome = SaveMedicalCertificate(session::Db(), values); }))
         return;
     if (*outcome != CertificateOutcome::Saved) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),

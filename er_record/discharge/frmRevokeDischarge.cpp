@@ -29,8 +29,6 @@ namespace {
 
 void TellRevoke(const QString& text) { ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text); }
 
-const QString kAlreadyAdmitted = QStringLiteral("Patient is already admitted.\n\nPlease revoke patient admission first.");
-
 }  // namespace
 
 frmRevokeDischarge::frmRevokeDischarge()
@@ -109,7 +107,7 @@ void frmRevokeDischarge::Reset()
 void frmRevokeDischarge::NotFound()
 {
     Reset();
-    TellRevoke(QStringLiteral("No records found."));
+    TellRevoke(NoRecordWords().text);
 }
 
 void frmRevokeDischarge::txtIDNum_Enter()
@@ -159,37 +157,35 @@ void frmRevokeDischarge::Revoke()
     if (refuseAdmitted && !modGlobals::Trap([&] { admitted = data::IsAdmittedFromVisit(session::Db(), idNum_, hospNum_); }))
         return;
     if (admitted) {
-        TellRevoke(kAlreadyAdmitted);
+        TellRevoke(AlreadyAdmittedWords().text);
         reject();
         return;
     }
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("Are you sure you want to revoke this ER discharge record?")) != ui::Button::Yes)
         return;
-    std::optional<RevocationOutcome> outcome;
+    std::optional<modGlobals::VisitRefused> refused;
     // Committed, or rolled back whole, before any box shows; an error keeps the window as it is.
-    modGlobals::Trap([&] {
+    const bool finished = modGlobals::Trap([&] {
         modGlobals::RefreshServerDate();
-        outcome = RevokeERDischarge(session::Db(), {hospNum_, idNum_, approval_.EmployeeCode,
-                                                    session::App().session.ServerNow, refuseAdmitted});
+        try {
+            RevokeERDischarge(session::Db(), {hospNum_, idNum_, approval_.EmployeeCode, session::App().session.ServerNow, refuseAdmitted});
+        } catch (const modGlobals::VisitRefused& refusal) {
+            refused = refusal;
+        }
     });
-    if (!outcome)
+    if (!finished)
         return;
-    switch (*outcome) {
-    case RevocationOutcome::NotDischarged:
-        NotFound();
+    if (refused) {
+        // Gone, or no longer discharged: nothing is left here to revoke. Admitted: the window closes.
+        if (refused->State() == modGlobals::VisitState::AdmittedFromVisit) {
+            refused->Show();
+            reject();
+        } else {
+            Reset();
+            refused->Show();
+        }
         return;
-    case RevocationOutcome::RevokedElsewhere:
-        // The visit shown is no longer discharged: nothing is left here to revoke.
-        Reset();
-        TellRevoke(QStringLiteral("This ER discharge record has already been revoked at another workstation."));
-        return;
-    case RevocationOutcome::Admitted:
-        TellRevoke(kAlreadyAdmitted);
-        reject();
-        return;
-    case RevocationOutcome::Revoked:
-        break;
     }
     TellRevoke(QStringLiteral("ER discharge record successfully revoked."));
     session::CloseVisitWindows(idNum_);

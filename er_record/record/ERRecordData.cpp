@@ -183,7 +183,8 @@ bool HasPendingCreditMemo(db::Connection& conn, const QString& idNum)
 
 bool HasSameDayAdmissionRequest(db::Connection& conn, const QString& hospNum)
 {
-    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication "
+    // Inside the save's transaction the requests read stay locked until it has written its own.
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication WITH (UPDLOCK, HOLDLOCK) "
                                      "WHERE HospNum = ? AND ISNULL(RecordStatus, '') = '' "
                                      "AND CONVERT(VARCHAR(10), GETDATE(), 101) = CONVERT(VARCHAR(10), RequestDate, 101)"),
                       {hospNum})
@@ -280,7 +281,7 @@ bool HasPendingRequests(db::Connection& conn, const QString& idNum)
 
 bool HasPendingAdmissionRequest(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
-    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication "
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication WITH (UPDLOCK, HOLDLOCK) "
                                      "WHERE HospNum = ? AND OPDIDNum = ? AND ISNULL(RecordStatus, '') = ''"),
                       {hospNum, idNum})
                 .Eof();
@@ -298,29 +299,47 @@ void SaveReferredToID(db::Connection& conn, const QString& idNum, const QString&
     conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET ReferredToID = ? WHERE IDNum = ?"), {code, idNum});
 }
 
-StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, const QString& idNum)
+namespace {
+
+QStringList Numbered(const QString& column, int count = 5)
 {
-    StoredDisposition d;
-    // Where the visit row keeps no disposition letter of its own, the rest of the record tells a change.
-    const QString letter = db::ServerHasColumn(conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("OPDStatus"))
-                               ? QStringLiteral("O.OPDStatus")
-                               : QStringLiteral("NULL AS OPDStatus");
-    const db::Recordset visit = conn.Open(
-        QStringLiteral("SELECT %1, O.DcrDate, E.ERClassification, "
-                       "(SELECT COUNT(*) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS Events, "
-                       "(SELECT MAX(U.TransDate) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
-                       "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
-                       "WHERE O.IDNum = ? AND O.HospNum = ?")
-            .arg(letter),
-        {idNum, hospNum});
-    if (!visit.Eof()) {
-        d.opdStatus = visit.Text(0);
-        d.discharge = db::dates::FromVariant(visit.Value(1));
-        d.classification = visit.Text(2).trimmed();
-        d.profileEvents = qint64(visit.Number(3));
-        d.lastProfileEvent = db::dates::FromVariant(visit.Value(4));
-    }
-    return d;
+    QStringList columns;
+    for (int n = 1; n <= count; ++n)
+        columns << column + QString::number(n);
+    return columns;
+}
+
+}  // namespace
+
+QString LoadedDisposition(const modGlobals::LoadedRecord& loaded)
+{
+    for (const modGlobals::LoadedRows& part : loaded.parts)
+        if (part.table == QLatin1String("PATIENT_DATA..tbOutPatient") && !part.rows.isEmpty())
+            return part.rows.first().value(QStringLiteral("OPDSTATUS")).toString().trimmed();
+    return {};
+}
+
+modGlobals::LoadedRecord ReadRecordAsLoaded(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    const QString id = idNum.trimmed();
+    const QString hosp = hospNum.trimmed();
+    const QStringList visit = QStringList{QStringLiteral("OPDStatus"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate"),
+                                          QStringLiteral("PrecautionID"), QStringLiteral("ReferredToID")} +
+                              Numbered(QStringLiteral("ServiceID")) + Numbered(QStringLiteral("DoctorID"));
+    const QStringList history = QStringList{QStringLiteral("Findings"), QStringLiteral("Medications"), QStringLiteral("ChiefComplaints"),
+                                            QStringLiteral("BriefHistory")} +
+                                Numbered(QStringLiteral("DiagnosisID")) + Numbered(QStringLiteral("ChiefComplaintID"), 3);
+    const QStringList master = QStringList{QStringLiteral("DcrDate"), QStringLiteral("ERClassification"), QStringLiteral("ReasonofReferral"),
+                                           QStringLiteral("ReferredTo"), QStringLiteral("DischargeRemarks"), QStringLiteral("DischargeCondition"),
+                                           QStringLiteral("DateTimeTransferred")} +
+                               Numbered(QStringLiteral("ERClassID"));
+    return modGlobals::ReadLoadedRecord(
+        conn, {{QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, visit, {}, {}, true},
+               {QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum = ?"), {id}, history, {}, {}, true},
+               {QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, master, {}, {}, true},
+               {QStringLiteral("STATION..tbERDeathMaster"), QStringLiteral("HospNum = ?"), {hosp}, {}, {}, {}, true},
+               // Every save adds an event to the visit's profile: one saved since, even of the same values, is seen.
+               {QStringLiteral("PATIENT_DATA..tbERRecordUpdate"), QStringLiteral("IDNum = ?"), {id}, {}, {}, {}, true}});
 }
 
 }  // namespace er_record::data

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "session/shared/database/LoadedRecord.h"
+
 namespace db {
 class Connection;
 }
@@ -107,18 +109,13 @@ bool HasPendingAdmissionRequest(db::Connection& conn, const QString& hospNum, co
 // Takes them back; answers how many there were. Admitted or closed requests stay.
 int DeletePendingAdmissionRequests(db::Connection& conn, const QString& hospNum, const QString& idNum);
 void SaveReferredToID(db::Connection& conn, const QString& idNum, const QString& code);
-// The visit's disposition as stored, and how many events its profile holds and the latest one's date:
-// every save adds an event, so another workstation's save since changes them. The hospital's table of
-// events has no number of its own to tell the newest by.
-struct StoredDisposition {
-    QString opdStatus;
-    QDateTime discharge;
-    QString classification;
-    qint64 profileEvents = 0;
-    QDateTime lastProfileEvent;
-
-    bool operator==(const StoredDisposition&) const = default;
-};
-StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, const QString& idNum);
+// Every column of the visit the ER record's save rewrites, as stored: the visit's disposition, services,
+// doctors, dates, precaution and referral; its history's diagnoses, findings, medications, complaints and brief
+// history; its ER register entry's disposition, referral, remarks, classes, condition and transfer; the
+// person's death record; and the events of the visit's profile, one of which every save adds. Read before the
+// window reads what it shows; the save reads them again under lock.
+modGlobals::LoadedRecord ReadRecordAsLoaded(db::Connection& conn, const QString& hospNum, const QString& idNum);
+// The visit's disposition letter in what was read, trimmed; empty where the server keeps none.
+QString LoadedDisposition(const modGlobals::LoadedRecord& loaded);
 
 }  // namespace er_record::data

@@ -15,6 +15,17 @@ const QString kAdmissionRequestedElsewhere = QStringLiteral(
     "A request to admit this patient was sent from another workstation since you opened the record. Nothing was "
     "saved; what you typed is still in the window.");
 
+modGlobals::VisitGuard ERRecordGuard(const QString& idNum, const QString& category, const modGlobals::LoadedRecord& loaded)
+{
+    modGlobals::VisitGuard guard = modGlobals::NotRevoked(idNum);
+    // Admitting took the patient in on the visit's request: the visit is no longer the ER's to discharge.
+    if (data::LoadedDisposition(loaded) == QLatin1String("A") && category.trimmed() != QLatin1String("A"))
+        guard.Check(modGlobals::VisitState::AdmissionAdmitted,
+                    {ui::Icon::Information, QStringLiteral("Notification"),
+                     QStringLiteral("Patient is already admitted.\n\nPlease revoke patient admission first.")});
+    return guard;
+}
+
 namespace {
 
 // The discharge as the history procedure and the profile event take it: the word "Null" for none.
@@ -26,7 +37,7 @@ QVariant NullOr(const std::optional<QDateTime>& when)
 // The preconditions the window's checks answered before the user was asked, as they stand now.
 void CheckPreconditions(db::Connection& conn, const ERRecordValues& v)
 {
-    if (data::ReadDisposition(conn, v.hospNum, v.idNum) != v.loaded)
+    if (!modGlobals::StillAsLoaded(conn, v.loaded))
         throw SaveRefused(kSavedElsewhere);
     if (v.accountMustBeClosed && !data::AccountClosed(conn, v.idNum))
         throw SaveRefused(QStringLiteral("You can't discharge patient right now.\n\nPlease contact the Billing department to close "
@@ -110,6 +121,7 @@ SaveResult SaveERRecord(db::Connection& conn, const ERRecordValues& v)
         throw SaveRefused(refused);
     SaveResult result;
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, ERRecordGuard(v.idNum, v.category, v.loaded));
     CheckPreconditions(conn, v);
     WriteHistory(conn, v);
     WriteSideFields(conn, v);

@@ -8,6 +8,7 @@
 #include "er_record/record/ERRecordData.h"
 #include "session/core/Refusal.h"
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -18,9 +19,6 @@ class Connection;
 // by statement, what the window's checks found before the user was asked anything.
 namespace er_record {
 
-// The visit's disposition as the window loaded it, compared with what is stored when the save writes:
-// another workstation's save in between (its profile event included) refuses this one.
-using LoadedDisposition = data::StoredDisposition;
 
 struct ERRecordValues {
     QString hospNum;
@@ -57,8 +55,10 @@ struct ERRecordValues {
     bool noDischargeDateForAdmission = false;  // ERNoDcrDateForAdm
     data::Diet diet;
 
-    // The preconditions the window checked, tested again inside the transaction.
-    LoadedDisposition loaded;
+    // The record as the window loaded it (ReadRecordAsLoaded), compared with what is stored when the save
+    // writes: another workstation's save of any column the save rewrites refuses this one. Then the
+    // preconditions the window checked, tested again inside the transaction.
+    modGlobals::LoadedRecord loaded;
     bool accountMustBeClosed = false;       // DcrOnlyBilled and not for admission
     bool noUnpaidAssessments = false;       // ChkUnpaidAssessResultEntry
     bool noSameDayRequest = false;          // CheckSameDayForAdmission and for admission
@@ -76,6 +76,10 @@ public:
 
 extern const QString kSavedElsewhere;
 extern const QString kAdmissionRequestedElsewhere;
+
+// The visit's guard of the save: the registration not revoked and, for a disposition taken from "For
+// Admission" as the window loaded it to another, the patient not admitted on the visit's request.
+modGlobals::VisitGuard ERRecordGuard(const QString& idNum, const QString& category, const modGlobals::LoadedRecord& loaded);
 
 // What the save did besides the visit's rows.
 struct SaveResult {

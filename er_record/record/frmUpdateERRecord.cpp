@@ -254,6 +254,9 @@ void frmUpdateERRecord::LoadERRecord()
     unread_.Clear();
     bool opened = false;
     unread_.Read(QStringLiteral("ER Record"), [&] {
+        // The save compares this with the stored record, so that another workstation's save since is kept:
+        // read before anything the window shows.
+        loadedRecord_ = er_record::data::ReadRecordAsLoaded(session::Db(), stay_.HospNum, stay_.IdNum);
         // Opening reads the visit afresh; refreshing the visit the component held before would only read
         // rows that the opening then throws away.
         opened = Search().PatientClass.clsOutPatient.OpenOutPatient(stay_.IdNum, stay_.HospNum);

@@ -225,7 +225,7 @@ private:
     // The referral hospital's name was edited by hand since it was loaded or picked: its code went with it.
     bool referralTypedOver_ = false;
     QDateTime loadedDischarge_;
-    er_record::LoadedDisposition loadedDisposition_;
+    modGlobals::LoadedRecord loadedRecord_;  // what the save rewrites, as stored when the window loaded the visit
     // The parts of the record whose read failed at the last load: the save, which writes the whole record,
     // refuses while there is one.
     session::UnreadParts unread_;

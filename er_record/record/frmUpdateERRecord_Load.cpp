@@ -78,8 +78,6 @@ void frmUpdateERRecord::LoadVisit()
     const session::StayValues& patient = stay_;
     lblHospitalNo->setText(patient.HospNum);
     lblAdmissionNo->setText(patient.IdNum);
-    // The save compares this with the stored record, so that another workstation's save since is kept.
-    unread_.Read(QStringLiteral("Disposition"), [&] { loadedDisposition_ = er_record::data::ReadDisposition(session::Db(), patient.HospNum, patient.IdNum); });
     SetPickers(dtpAdmDate, dtpAdmTime, visit.AdmissionDate);
 
     Trap([&] {

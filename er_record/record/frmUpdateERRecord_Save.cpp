@@ -153,7 +153,7 @@ er_record::ERRecordValues frmUpdateERRecord::SaveValues(const er_record::SaveEnt
     v.diet = {txtDietID->text(), txtDietName->text(), txtDietRemarks->text()};
 
     const bool forAdmission = v.category == QLatin1String("A");
-    v.loaded = loadedDisposition_;
+    v.loaded = loadedRecord_;
     v.accountMustBeClosed = e.DcrOnlyBilled && !forAdmission;
     v.noUnpaidAssessments = e.ChkUnpaidAssessResultEntry;
     v.noSameDayRequest = e.CheckSameDayForAdmission && forAdmission;
@@ -259,6 +259,9 @@ void frmUpdateERRecord::SaveERRecord()
         er_record::SaveERRecord(session::Db(), *values);
     } catch (const er_record::SaveRefused& refused) {
         Refuse(refused.Text(), ui::Icon::Information);
+        return;
+    } catch (const modGlobals::VisitRefused& refused) {
+        refused.Show();
         return;
     }
     ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), QStringLiteral("ER record successfully updated."));

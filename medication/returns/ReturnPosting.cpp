@@ -1,7 +1,7 @@
 #include "medication/returns/ReturnPosting.h"
 
+#include "charges/posting/SlipLineHeld.h"
 #include "components/drugs/DrugCatalog.h"
-#include "medication/returns/ReturnsData.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DecimalText.h"
 #include "platform/db/NumberConversion.h"
@@ -29,11 +29,16 @@ double ReturnedAmount(const ReturnLine& line)
     return text.isEmpty() ? 0 : db::ServerNumber(text, kAmountType);
 }
 
-// A number already on the stock card, or carried by a return request, is used.
+// A number already on the stock card, or carried by a return request, is used. Read under the update lock,
+// so that another workstation's return cannot take the same number between this read and this return's rows.
 bool CreditMemoUsed(db::Connection& conn, const QString& number)
 {
-    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ?"), {number}).Eof() ||
-           !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..TBPHARMACOMMUNICATION WHERE CreditMemo = ?"), {number}).Eof();
+    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..tbInvStockcard WITH (UPDLOCK, HOLDLOCK) WHERE CreditMemoNum = ?"),
+                      {number})
+                .Eof() ||
+           !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..TBPHARMACOMMUNICATION WITH (UPDLOCK, HOLDLOCK) WHERE CreditMemo = ?"),
+                      {number})
+                .Eof();
 }
 
 QString DrawCreditMemo(db::Connection& conn, DrugCatalog::DrugRecord& drug)
@@ -66,7 +71,7 @@ void CheckLine(db::Connection& conn, const ReturnPostingInput& in, const ReturnL
     if (!ReturnsSomething(line.qtyReturned))
         throw ReturnRefused(ReturnRefused::Reason::NoQuantity, line.row, code);
     ReturnedAmount(line);  // refused before the line writes anything
-    const SlipLineState state = ReadSlipLine(conn, idNum, slip, code);
+    const charges::data::SlipLineState state = charges::data::ReadSlipLine(conn, idNum, slip, code);
     if (state.pendingRequest)
         throw ReturnRefused(ReturnRefused::Reason::PendingRequest, line.row, code);
     if (Value(line.qtyReturned) > state.held + 1e-9)
@@ -128,6 +133,7 @@ ReturnPostingResult PostReturn(db::Connection& conn, DrugCatalog::DrugRecord& dr
 {
     ReturnPostingResult result;
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, in.guard);
     EraseStagedLines(conn, in, in.creditMemoShown);
     bool first = true;
     for (const ReturnLine& line : in.lines) {

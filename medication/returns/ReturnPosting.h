@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -47,6 +48,8 @@ struct ReturnPostingInput {
     // as a 13th value only when it takes more than 12.
     int communicationParams = 12;
     std::vector<ReturnLine> lines;
+    // What the window checked of the visit at its button, read again inside the return's transaction.
+    modGlobals::VisitGuard guard;
 };
 
 struct ReturnPostingResult {
@@ -90,7 +93,8 @@ QVariantList CommunicationValues(const ReturnPostingInput& in, const ReturnLine&
 // The 8 values of the bill adjustment.
 QVariantList BillAdjustValues(const ReturnPostingInput& in, const ReturnLine& line, const QString& creditMemo);
 
-// Throws ReturnRefused, ReturnLineFailed, or the server's error before any line, after rolling back.
+// Throws modGlobals::VisitRefused (a state the guard checks stands now), ReturnRefused, ReturnLineFailed, or
+// the server's error before any line, after rolling back.
 ReturnPostingResult PostReturn(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnPostingInput& in);
 
 // The reason typed with the return's signature, as the stock card keeps it.

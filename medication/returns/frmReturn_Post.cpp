@@ -130,6 +130,9 @@ void frmReturn::PostReturnedItems()
     in.supervisor = supervisor_.EmployeeCode;
     in.remarks = signer_.Remarks;
     in.stationCode = session::App().session.StationCode;
+    // The closed account the button checked before the signatures, read again inside the transaction.
+    in.guard = {PatientID.trimmed(), {}};
+    in.guard.Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
     for (int row = 1; row < mshflexReturnDrugs->Rows(); ++row) {
         const auto cell = [&](int column) { return mshflexReturnDrugs->TextMatrix(row, column); };
         if (cell(ChargeSlip).trimmed().isEmpty())
@@ -145,6 +148,11 @@ void frmReturn::PostReturnedItems()
     ReturnPostingResult posted;
     try {
         posted = PostReturn(session::Db(), Drug(), in);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // Billing closed the account while the nurse signed: nothing was returned, the lines stay.
+        refused.Show();
+        UpdateButtons();
+        return;
     } catch (const ReturnRefused& refused) {
         ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), RefusalText(refused));
         UpdateButtons();

@@ -1,6 +1,7 @@
 #include "menu_reports/admin/AdminData.h"
 
 #include "platform/db/Connection.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace menu_reports::admin {
 
@@ -51,9 +52,11 @@ db::Recordset LogsByUser(db::Connection& conn, const QString& employeeId, const 
 bool RestoreRegistration(db::Connection& conn, const Restoration& restoration)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(restoration.idNum));
     // Checked again inside the transaction: another station may have restored it since the list was read.
-    const db::Recordset visit = conn.Open(QStringLiteral("SELECT DcrDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND DcrDate IS NOT NULL"),
-                                          {restoration.idNum.trimmed()});
+    const db::Recordset visit = conn.Open(
+        QStringLiteral("SELECT DcrDate FROM PATIENT_DATA..tbOutPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ? AND DcrDate IS NOT NULL"),
+        {restoration.idNum.trimmed()});
     if (visit.Eof())
         return false;
     conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge"), {restoration.hospNum.trimmed(), restoration.idNum});

@@ -37,7 +37,8 @@ struct Restoration {
     QString userId;
     QString dischargeDateTime;  // "mm/dd/yyyy hh:mm:ss AM/PM", as the list shows it
 };
-// Answers false, writing nothing, when the visit is no longer discharged (another station restored it).
+// Answers false, writing nothing, when the visit is no longer discharged (another station restored it);
+// refuses a registration revoked meanwhile (VisitRefused), writing nothing.
 bool RestoreRegistration(db::Connection& conn, const Restoration& restoration);
 
 }  // namespace menu_reports::admin

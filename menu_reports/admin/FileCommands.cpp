@@ -17,6 +17,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/VisitGuard.h"
 #include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
@@ -104,7 +105,10 @@ void RestoreERRegistrationOf(const session::StayValues& stay, const QString& dis
         const Restoration restoration{stay.HospNum, stay.IdNum,
                                       app.session.CurrentUser ? app.session.CurrentUser->EmployeeCode() : QString(),
                                       discharged.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))};
-        if (!RestoreRegistration(session::Db(), restoration)) {
+        bool restored = false;
+        if (!modGlobals::TrapVisitRefusal([&] { restored = RestoreRegistration(session::Db(), restoration); }))
+            return;
+        if (!restored) {
             ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("The ER Registration is no longer discharged."));
             return;
         }

@@ -1,6 +1,8 @@
 #include "nursing/levelcare/LevelOfCareData.h"
 
+#include "session/shared/database/LoadedRecord.h"
 #include "session/shared/database/StationLog.h"
+#include "session/shared/database/VisitGuard.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 
@@ -10,12 +12,13 @@ namespace {
 
 const QString kStoredDateForm = QStringLiteral("MM/dd/yyyy");
 
-// The entry of the date (mm/dd/yyyy) and shift, in this transaction; the shift's letter case does not count.
-db::Recordset EntryOf(db::Connection& conn, const QString& idNum, const QString& date, const QString& shift)
+// The entry of the date (mm/dd/yyyy) and shift, its level as the history showed it; the shift's letter case
+// does not count.
+modGlobals::LoadedRows EntryOf(const QString& idNum, const QString& date, const QString& shift, const QString& shownLevel)
 {
-    return conn.Open(QStringLiteral("SELECT LevelOfCare FROM STATION..TBNURSELOC WHERE IDNUM = ? AND "
-                                    "convert(varchar(10),Transdate,101) = ? AND UPPER(Shift) = UPPER(?)"),
-                     {idNum, date, shift});
+    return modGlobals::LoadedRows::Shown(QStringLiteral("STATION..TBNURSELOC"),
+                                         QStringLiteral("IDNUM = ? AND convert(varchar(10),Transdate,101) = ? AND UPPER(Shift) = UPPER(?)"),
+                                         {idNum, date, shift}, {{QStringLiteral("LevelOfCare"), shownLevel}});
 }
 
 bool IsAdmission(const QString& idNum)
@@ -40,15 +43,16 @@ WriteOutcome SaveLevelOfCare(db::Connection& conn, const LevelOfCareEntry& e)
 {
     const QString date = e.date.toString(kStoredDateForm);
     db::Transaction transaction(conn);
-    const db::Recordset existing = EntryOf(conn, e.idNum, date, e.shift);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(e.idNum));
+    const modGlobals::LoadedRows entry = EntryOf(e.idNum, date, e.shift, e.edit ? e.loadedLevel : QString());
     if (e.edit) {
-        if (existing.Eof() || existing.Text(0) != e.loadedLevel)
+        if (e.loadedLevel.trimmed().isEmpty() || !modGlobals::StillAsLoaded(conn, {{entry}}))
             return WriteOutcome::ChangedElsewhere;
         conn.Execute(QStringLiteral("UPDATE STATION..TBNURSELOC SET Transdate = ?, Shift = ?, LevelOfCare = ?, NurseID = ?, "
                                     "StampDate = getdate() WHERE IDNUM = ? AND convert(varchar(10),Transdate,101) = ? AND shift = ?"),
                      {e.date, e.shift, e.level, e.nurse, e.idNum, date, e.shift});
     } else {
-        if (!existing.Eof())
+        if (!modGlobals::StoredRows(conn, entry).isEmpty())
             return WriteOutcome::Duplicate;
         conn.Execute(QStringLiteral("INSERT INTO STATION..TBNURSELOC (IDNum, Transdate, Shift, LevelOfCare, NurseID, StampDate, RoomID, "
                                     "StationID) VALUES (?, ?, ?, ?, ?, getdate(), ?, ?)"),
@@ -65,6 +69,7 @@ WriteOutcome DeleteLevelOfCare(db::Connection& conn, const QString& idNum, const
                                const QString& user, const QString& station)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(idNum));
     if (conn.Execute(QStringLiteral("DELETE FROM STATION..TBNURSELOC WHERE IDNUM = ? AND convert(varchar(10),Transdate,101) = ? AND "
                                     "Shift = ?"),
                      {idNum, date, shift}) == 0)

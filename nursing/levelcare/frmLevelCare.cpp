@@ -21,6 +21,7 @@
 #include "session/shared/TextHelpers.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/VisitGuard.h"
 #include "platform/db/Dates.h"
 #include "platform/ui/EscapeKey.h"
 
@@ -202,7 +203,7 @@ void frmLevelCare::cmdSave_Click()
     if (user.isEmpty())
         return;
     const session::ProgramState& app = session::App();
-    modGlobals::Trap([&] {
+    modGlobals::TrapVisitRefusal([&] {
         LevelOfCareEntry entry;
         entry.idNum = idNum_;
         entry.date = dtpTransdate->date();
@@ -277,7 +278,7 @@ void frmLevelCare::cmdDelete_Click()
     if (user.isEmpty())
         return;
     const session::ProgramState& app = session::App();
-    modGlobals::Trap([&] {
+    modGlobals::TrapVisitRefusal([&] {
         if (DeleteLevelOfCare(session::Db(), idNum_, date, shift, user, app.session.StationCode) ==
             WriteOutcome::Done)
             InformLevelCare(QStringLiteral("Notification"), QStringLiteral("Record successfully deleted."));

@@ -1,6 +1,8 @@
 #include "nursing/notes/NotesData.h"
 
+#include "session/shared/database/LoadedRecord.h"
 #include "session/shared/database/StationLog.h"
+#include "session/shared/database/VisitGuard.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
@@ -15,6 +17,15 @@ db::Recordset NoteByNumber(db::Connection& conn, const QString& transNum)
     return conn.Open(QStringLiteral("Select Transdate,Dayshift,Notes, isnull(Problem, '') as Problem, UserID from station..tbNurseNotes "
                                     "where transnum = ?"),
                      {transNum.trimmed()});
+}
+
+// The note as its edit showed it, in the columns the edit rewrites.
+modGlobals::LoadedRows AsShown(const ShownNote& shown)
+{
+    return modGlobals::LoadedRows::Shown(QStringLiteral("STATION..tbNurseNotes"), QStringLiteral("TransNum = ?"), {shown.transNum.trimmed()},
+                                         {{QStringLiteral("Transdate"), db::dates::Parse(shown.taken)},
+                                          {QStringLiteral("Dayshift"), shown.shift},
+                                          {QStringLiteral("Notes"), shown.notes}});
 }
 
 }  // namespace
@@ -32,6 +43,7 @@ db::Recordset ReadNote(const QString& transNum)
 void SaveNote(db::Connection& conn, const NewNote& note)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(note.idNum));
     db::Params args{note.idNum, note.taken, note.notes, note.shift, note.author, note.station};
     if (note.withProblem) {
         args.append(note.problem);
@@ -45,13 +57,11 @@ void SaveNote(db::Connection& conn, const NewNote& note)
 WriteOutcome UpdateNote(db::Connection& conn, const ShownNote& shown, const NoteChange& change, const QString& user)
 {
     db::Transaction transaction(conn);
-    const db::Recordset stored = NoteByNumber(conn, shown.transNum);
-    if (stored.Eof())
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(shown.idNum));
+    if (!modGlobals::StillAsLoaded(conn, {{AsShown(shown)}}))
         return WriteOutcome::ChangedElsewhere;
-    if (stored.Text(QStringLiteral("UserID")) != user.trimmed())
+    if (!IsOwnNote(conn, shown.transNum, user))
         return WriteOutcome::NotAuthor;
-    if (db::dates::Parse(stored.Text(0)) != db::dates::Parse(shown.taken) || stored.Text(1) != shown.shift || stored.Text(2) != shown.notes)
-        return WriteOutcome::ChangedElsewhere;
     conn.Call(QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New"), {change.shift, change.taken, change.notes, shown.transNum.trimmed()});
     transaction.Commit();
     return WriteOutcome::Done;
@@ -61,6 +71,7 @@ WriteOutcome DeleteNote(db::Connection& conn, const QString& transNum, const QSt
                         const QString& station, const QString& notesText)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(idNum));
     if (!IsOwnNote(conn, transNum, user))
         return conn.Open(QStringLiteral("SELECT TransNum FROM Station..tbNurseNotes WHERE TransNum = ?"), {transNum.trimmed()}).Eof()
                    ? WriteOutcome::ChangedElsewhere
@@ -79,7 +90,8 @@ WriteOutcome DeleteNote(db::Connection& conn, const QString& transNum, const QSt
 
 bool IsOwnNote(db::Connection& conn, const QString& transNum, const QString& user)
 {
-    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM Station..tbNurseNotes WHERE TransNum = ? AND UserID = ?"),
+    // Inside a save's transaction the note stays locked for the write that follows.
+    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM Station..tbNurseNotes WITH (UPDLOCK, HOLDLOCK) WHERE TransNum = ? AND UserID = ?"),
                       {transNum.trimmed(), user.trimmed()})
                 .Eof();
 }

@@ -31,6 +31,7 @@ struct ShownNote {
     QString taken;  // as stored
     QString shift;
     QString notes;
+    QString idNum = {};  // the chart's visit
 };
 
 // The note's new shift, date and text.

@@ -11,6 +11,7 @@
 #include "chart/window/frmFinal.h"
 #include "components/login/CurrentUser.h"
 #include "nursing/notes/NotesRules.h"
+#include "session/shared/database/VisitGuard.h"
 #include "nursing/shared/ListGrid.h"
 #include "nursing/shared/NursingTexts.h"
 #include "nursing/shared/ShiftList.h"
@@ -260,7 +261,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         const QString author = SignedUser(QStringLiteral("Are you sure you want to save this note?"), true);
         if (author.isEmpty())
             return;
-        const bool saved = modGlobals::Trap([&] {
+        const bool saved = modGlobals::TrapVisitRefusal([&] {
             modGlobals::RefreshServerDate();
             cmdSaveNotes[0]->setEnabled(false);
             NewNote note;
@@ -274,8 +275,11 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
             note.problem = Backquoted(NotesProblem);
             SaveNote(session::Db(), note);
         });
-        if (!saved)
+        if (!saved) {
+            // Refused or failed: the note typed stays, to be saved again.
+            cmdSaveNotes[0]->setEnabled(true);
             return;
+        }
         dtpNotes[0]->setDate(app.session.ServerNow.date());
         txtNotesEntry->clear();
         ClearNotesProblemText();
@@ -300,7 +304,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         return;
     }
     default: {
-        modGlobals::Trap([&] {
+        modGlobals::TrapVisitRefusal([&] {
             const NoteChange change{cboShift[1]->currentText(), DateTimeText(dtpNotes[2]->date(), dtpNotes[3]->time()),
                                     Backquoted(txtPrevNotes->toPlainText())};
             if (!modGlobals::SavedBoxesFit(NoteBoxes(change.notes, {})))
@@ -377,7 +381,7 @@ void NursesNotesTab::ShowNote(const QString& transNum, const QString& author)
     txtPrevNotes->setPlainText(note.Text(2));
     lblInfo[10]->setText(QLatin1Char(' ') + note.Text(3));
     NotesOptions[0]->setEnabled(true);
-    shown_ = {transNum, note.Text(0), note.Text(1), note.Text(2)};
+    shown_ = {transNum, note.Text(0), note.Text(1), note.Text(2), chart_.ChartIdNum().trimmed()};
     ui::MarkLoaded(*tabNotes->widget(1));
 }
 
@@ -405,8 +409,11 @@ void NursesNotesTab::NotesOptions_Click(int index)
             const QString user = ValidatedUser();
             if (user.isEmpty())
                 return;
-            const WriteOutcome outcome = DeleteNote(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode,
-                                                    shown_.notes);
+            WriteOutcome outcome = WriteOutcome::Done;
+            if (!modGlobals::TrapVisitRefusal([&] {
+                    outcome = DeleteNote(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode, shown_.notes);
+                }))
+                return;
             if (outcome == WriteOutcome::NotAuthor) {
                 RefuseNotAuthor(QStringLiteral("delete"));
                 return;

@@ -1,8 +1,16 @@
 #include "nursing/profile/ProfileData.h"
 
 #include "platform/db/Connection.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace nursing::profile::data {
+
+ProfileChangedElsewhere::ProfileChangedElsewhere()
+    : Refusal(QStringLiteral("This patient's profile was changed at another workstation since it was loaded here. Nothing was saved; "
+                             "what you typed is still in the window.\n\nPress Refresh to see the other workstation's changes (what you "
+                             "typed will be replaced)."))
+{
+}
 
 db::Recordset Allergies(db::Connection& conn, const QString& hospNum)
 {
@@ -71,53 +79,44 @@ namespace {
 
 // The history row's columns the save writes; the rest of the row belongs to other windows. The chief
 // complaint is one column of the name's singular on an admission's row, its plural on a visit's.
-constexpr const char* kHistoryColumns =
-    "AdmDiagnosis, %1, BriefHistory, PhysicalExamination, CourseWard, ImmunizationStatus, GrowthDevHistory, AdmImpression";
-constexpr const char* kVisitOnlyColumns =
-    ", ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3, BloodPressure, PulseRate, RespiratoryRate, Temperature, "
-    "OxygenSaturation, Weight, Height, Pain, PainScale, GCS";
-
-void AddRows(QStringList& rows, const QString& table, db::Recordset rs, const QString& skippedColumn = {})
+QStringList HistoryColumns(bool admission)
 {
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList cells{table};
-        for (int c = 0; c < rs.FieldCount(); ++c) {
-            if (rs.FieldName(c).compare(skippedColumn, Qt::CaseInsensitive) == 0)
-                continue;
-            const QVariant value = rs.Value(c);
-            cells << rs.FieldName(c).toUpper() + (value.isNull() ? QStringLiteral("<null>") : QLatin1Char('=') + value.toString());
-        }
-        rows << cells.join(QChar(u'\x1f'));
-    }
+    QStringList columns = {QStringLiteral("AdmDiagnosis"),        admission ? QStringLiteral("ChiefComplaint") : QStringLiteral("ChiefComplaints"),
+                           QStringLiteral("BriefHistory"),        QStringLiteral("PhysicalExamination"),
+                           QStringLiteral("CourseWard"),          QStringLiteral("ImmunizationStatus"),
+                           QStringLiteral("GrowthDevHistory"),    QStringLiteral("AdmImpression")};
+    if (!admission)
+        columns << QStringLiteral("ChiefComplaintID1") << QStringLiteral("ChiefComplaintID2") << QStringLiteral("ChiefComplaintID3")
+                << QStringLiteral("BloodPressure") << QStringLiteral("PulseRate") << QStringLiteral("RespiratoryRate")
+                << QStringLiteral("Temperature") << QStringLiteral("OxygenSaturation") << QStringLiteral("Weight") << QStringLiteral("Height")
+                << QStringLiteral("Pain") << QStringLiteral("PainScale") << QStringLiteral("GCS");
+    return columns;
+}
+
+// The visit's checklist, every column but the row number a save again renews.
+modGlobals::LoadedRows Checklist(const QString& idNum)
+{
+    return {QStringLiteral("PATIENT_DATA..tbPatientConditions"), QStringLiteral("IDNum = ? AND AreaCat = 'PhysicalExam'"), {idNum}, {},
+            {QStringLiteral("ConditionID")}, {}, true};
 }
 
 }  // namespace
 
-// The lock hints make a second workstation's save wait on these rows until the first has committed on the
-// hospital's server; the embedded server serialises writing transactions anyway.
 StoredProfile ReadStoredProfile(db::Connection& conn, const QString& hospNum, const QString& idNum, bool admission, bool withCF4)
 {
-    StoredProfile stored;
-    AddRows(stored.rows, QStringLiteral("allergies"),
-            conn.Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbMasterAllergies WITH (UPDLOCK, HOLDLOCK) WHERE Hospnum = ?"), {hospNum}));
-    AddRows(stored.rows, QStringLiteral("profile"),
-            conn.Open(QStringLiteral("SELECT * FROM STATION..tbNurseProfile WITH (UPDLOCK, HOLDLOCK) WHERE Hospnum = ? AND IDNum = ?"),
-                      {hospNum, idNum}));
-    const QString history =
-        admission ? QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
-                        .arg(QLatin1String(kHistoryColumns).arg(QLatin1String("ChiefComplaint")))
-                  : QStringLiteral("SELECT %1%2 FROM PATIENT_DATA..tbOutPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
-                        .arg(QLatin1String(kHistoryColumns).arg(QLatin1String("ChiefComplaints")), QLatin1String(kVisitOnlyColumns));
-    AddRows(stored.rows, QStringLiteral("history"), conn.Open(history, {idNum}));
-    // A checklist saved again with the same findings holds the same content under new row numbers.
+    QList<modGlobals::LoadedRows> parts = {
+        {QStringLiteral("PATIENT_DATA..tbMasterAllergies"), QStringLiteral("Hospnum = ?"), {hospNum}, {}, {}, {}, true},
+        {QStringLiteral("STATION..tbNurseProfile"), QStringLiteral("Hospnum = ? AND IDNum = ?"), {hospNum, idNum}, {}, {}, {}, true},
+        {admission ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutPatientHistory"),
+         QStringLiteral("IDNum = ?"), {idNum}, HistoryColumns(admission), {}, {}, true}};
     if (withCF4)
-        AddRows(stored.rows, QStringLiteral("checklist"),
-                conn.Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbPatientConditions WITH (UPDLOCK, HOLDLOCK) "
-                                         "WHERE IDNum = ? AND AreaCat = 'PhysicalExam'"),
-                          {idNum}),
-                QStringLiteral("ConditionID"));
-    stored.rows.sort();
-    return stored;
+        parts << Checklist(idNum);
+    return modGlobals::ReadLoadedRecord(conn, parts);
+}
+
+StoredProfile ReadStoredChecklist(db::Connection& conn, const QString& idNum)
+{
+    return modGlobals::ReadLoadedRecord(conn, {Checklist(idNum)});
 }
 
 namespace {
@@ -214,8 +213,9 @@ QList<modGlobals::SavedBox> ProfileBoxes(const ProfileSave& save)
 StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const std::optional<StoredProfile>& loaded)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(save.idNum));
     const bool withCF4 = save.cf4.has_value();
-    if (loaded && ReadStoredProfile(conn, save.hospNum, save.idNum, save.admission, withCF4) != *loaded)
+    if (loaded && !modGlobals::StillAsLoaded(conn, *loaded))
         throw ProfileChangedElsewhere();
     conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"), {save.hospNum});
     db::Params allergy{save.hospNum};
@@ -260,9 +260,12 @@ StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const s
     return written;
 }
 
-void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows)
+void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows, const std::optional<StoredProfile>& loaded)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(idNum));
+    if (loaded && !modGlobals::StillAsLoaded(conn, *loaded))
+        throw ProfileChangedElsewhere();
     WriteCF4(conn, idNum, rows);
     transaction.Commit();
 }

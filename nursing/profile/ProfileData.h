@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "platform/db/Recordset.h"
+#include "session/core/Refusal.h"
+#include "session/shared/database/LoadedRecord.h"
 #include "session/shared/database/SavedBoxes.h"
 
 namespace db {
@@ -63,27 +65,28 @@ struct ProfileSave {
 QList<modGlobals::SavedBox> ProfileBoxes(const ProfileSave& save);
 
 // What is stored now of everything a profile save replaces: the patient's allergies, the visit's nurse
-// profile, the history row's columns the save writes, and (withCF4) the visit's checklist. Each row as one
-// text, sorted, so two readings compare equal exactly when nothing the save touches has changed.
-struct StoredProfile {
-    QStringList rows;
-    bool operator==(const StoredProfile&) const = default;
-};
+// profile, the history row's columns the save writes, and (withCF4) the visit's checklist.
+using StoredProfile = modGlobals::LoadedRecord;
 // Read it before the page reads what it shows, so that no change slips in between.
 StoredProfile ReadStoredProfile(db::Connection& conn, const QString& hospNum, const QString& idNum, bool admission, bool withCF4);
+// The visit's checklist alone, for the checklist's own save.
+StoredProfile ReadStoredChecklist(db::Connection& conn, const QString& idNum);
 
-// The save was refused: another workstation changed the profile since the page loaded it. Nothing was written.
-class ProfileChangedElsewhere : public std::runtime_error {
+// The save was refused: another workstation changed the profile since the page loaded it. Nothing was written;
+// Text() is what the page tells.
+class ProfileChangedElsewhere : public session::Refusal {
 public:
-    ProfileChangedElsewhere() : std::runtime_error("profile changed at another workstation") {}
+    ProfileChangedElsewhere();
 };
 
 // Writes the allergies, the nurse profile, the visit's vitals, the history row and the CF4 checklist in
-// one transaction: all of it or, on any error (which reaches the caller), none of it. With `loaded`, what
-// is stored is first compared with it inside the transaction (ProfileChangedElsewhere when it differs).
-// Answers what is stored once the save is written, read in the same transaction: the next save's `loaded`.
+// one transaction: all of it or, on any error (which reaches the caller), none of it. The visit's guard
+// refuses a revoked registration (VisitRefused); with `loaded`, what is stored is then compared with it
+// (ProfileChangedElsewhere when it differs). Answers what is stored once the save is written, read in the
+// same transaction: the next save's `loaded`.
 StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const std::optional<StoredProfile>& loaded = std::nullopt);
-// The checklist alone, in its own transaction.
-void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows);
+// The checklist alone, in its own transaction, refused as the profile's save is.
+void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows,
+             const std::optional<StoredProfile>& loaded = std::nullopt);
 
 }  // namespace nursing::profile::data

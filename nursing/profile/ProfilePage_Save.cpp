@@ -17,16 +17,13 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/CodeFollowsName.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace nursing::profile {
 
 using session::App;
 
 namespace {
-
-const QString kProfileChangedElsewhere = QStringLiteral(
-    "This patient's profile was changed at another workstation since it was loaded here. Nothing was saved; what you typed "
-    "is still in the window.\n\nPress Refresh to see the other workstation's changes (what you typed will be replaced).");
 
 template <std::size_t N>
 QVector<bool> Ticks(const std::array<QCheckBox*, N>& boxes)
@@ -141,8 +138,11 @@ void ProfilePage::cmdSaveprofile_Click()
 
         try {
             loadedStore_ = data::SaveProfile(*App().session.connection, save, loadedStore_);
-        } catch (const data::ProfileChangedElsewhere&) {
-            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), kProfileChangedElsewhere);
+        } catch (const data::ProfileChangedElsewhere& refused) {
+            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), refused.Text());
+            return;
+        } catch (const modGlobals::VisitRefused& refused) {
+            refused.Show();
             return;
         }
         // What the page holds is stored now: nothing typed is left for the header's values to spare.

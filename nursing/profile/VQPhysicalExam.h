@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "nursing/profile/ProfileData.h"
@@ -151,6 +152,7 @@ private:
     void ClearCF4();
 
     std::function<QString()> visitIdNum_;
+    std::optional<data::StoredProfile> loadedChecklist_;  // the checklist as its load found it stored
     QStackedLayout* faces_ = nullptr;
 };
 

@@ -17,7 +17,9 @@
 #include "nursing/profile/VQPhysicalExam.h"
 #include "nursing/shared/NursingTexts.h"
 #include "session/core/Errors.h"
+#include "platform/ui/MsgBox.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace nursing::profile {
 
@@ -160,7 +162,14 @@ QList<data::ConditionRow> VQPhysicalExam::CF4Rows() const
 
 void VQPhysicalExam::SaveDataCF4()
 {
-    modGlobals::Trap([this] { data::SaveCF4(*session::App().session.connection, visitIdNum_(), CF4Rows()); });
+    modGlobals::TrapVisitRefusal([this] {
+        try {
+            data::SaveCF4(*session::App().session.connection, visitIdNum_(), CF4Rows(), loadedChecklist_);
+            loadedChecklist_ = data::ReadStoredChecklist(*session::App().session.connection, visitIdNum_());
+        } catch (const data::ProfileChangedElsewhere& refused) {
+            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), refused.Text());
+        }
+    });
 }
 
 void VQPhysicalExam::ClearCF4()
@@ -178,6 +187,8 @@ void VQPhysicalExam::ClearCF4()
 
 void VQPhysicalExam::Load_CheckBoxValue()
 {
+    // Read before what the checklist shows, so that its save can tell another workstation's since.
+    loadedChecklist_ = data::ReadStoredChecklist(*session::App().session.connection, visitIdNum_());
     db::Recordset rows = data::CF4Conditions(*session::App().session.connection, visitIdNum_());
     ClearCF4();
     grdPEList->clear();

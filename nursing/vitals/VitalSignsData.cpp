@@ -2,7 +2,9 @@
 
 #include "components/login/CurrentUser.h"
 #include "components/visits/WardTasks.h"
+#include "session/shared/database/LoadedRecord.h"
 #include "session/shared/database/StationLog.h"
+#include "session/shared/database/VisitGuard.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "session/core/ProgramState.h"
@@ -15,24 +17,19 @@ const QString kUpdate = QStringLiteral(
     "UPDATE STATION..tbNurseVitalSigns SET TRANSDATE = ?, BP = ?, TEMPERATURE = ?, PULSERATE = ?, RESPRATE = ?, NInitial = ?, "
     "O2Sat = ?, Protocol = ?, ProcItemID = ? WHERE TransNum = ? AND IDNUM = ?");
 
-// The record as stored now, in this transaction; no row when it is gone.
-db::Recordset StoredRecord(db::Connection& conn, const QString& transNum, const QString& idNum)
+// The record as the list showed it, each value in the column the edit rewrites (the author, set to whoever
+// signs the edit, and the protocol's code, which follows its name, aside).
+modGlobals::LoadedRows AsListed(const ListedVitalSign& listed, const QString& idNum)
 {
-    return conn.Open(QStringLiteral("SELECT TransDate, BP, Temperature, RespRate, PulseRate, O2Sat, Protocol, NInitial "
-                                    "FROM STATION..tbNurseVitalSigns WHERE TransNum = ? AND IDNum = ?"),
-                     {transNum.trimmed(), idNum.trimmed()});
-}
-
-bool SameMoment(const QString& a, const QString& b)
-{
-    return db::dates::Parse(a) == db::dates::Parse(b);
-}
-
-bool StillAsListed(const db::Recordset& stored, const ListedVitalSign& listed)
-{
-    return SameMoment(stored.Text(0), listed.taken) && stored.Text(1) == listed.bloodPressure && stored.Text(2) == listed.temperature &&
-           stored.Text(3) == listed.respRate && stored.Text(4) == listed.pulseRate && stored.Text(5) == listed.o2Sat &&
-           stored.Text(6) == listed.profileText;
+    return modGlobals::LoadedRows::Shown(QStringLiteral("STATION..tbNurseVitalSigns"), QStringLiteral("TransNum = ? AND IDNum = ?"),
+                                         {listed.transNum.trimmed(), idNum.trimmed()},
+                                         {{QStringLiteral("TransDate"), db::dates::Parse(listed.taken)},
+                                          {QStringLiteral("BP"), listed.bloodPressure},
+                                          {QStringLiteral("Temperature"), listed.temperature},
+                                          {QStringLiteral("RespRate"), listed.respRate},
+                                          {QStringLiteral("PulseRate"), listed.pulseRate},
+                                          {QStringLiteral("O2Sat"), listed.o2Sat},
+                                          {QStringLiteral("Protocol"), listed.profileText}});
 }
 
 }  // namespace
@@ -56,6 +53,7 @@ QList<modGlobals::SavedBox> VitalSignBoxes(const VitalSignReading& r)
 void SaveNewVitalSign(db::Connection& conn, const VitalSignReading& r)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(r.idNum));
     conn.Call(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
               {r.idNum, r.taken, r.bloodPressure, r.temperature, r.pulseRate, r.respRate, r.nurse, r.o2Sat, r.profileText, r.profileCode,
                QStringLiteral("DONE"), QStringLiteral("")});
@@ -69,10 +67,10 @@ WriteOutcome SaveEditedVitalSign(db::Connection& conn, const VitalSignReading& r
                                  const QString& station)
 {
     db::Transaction transaction(conn);
-    const db::Recordset stored = StoredRecord(conn, listed.transNum, r.idNum);
-    if (stored.Eof() || !StillAsListed(stored, listed))
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(r.idNum));
+    if (!modGlobals::StillAsLoaded(conn, {{AsListed(listed, r.idNum)}}))
         return WriteOutcome::ChangedElsewhere;
-    if (byAuthor && stored.Text(7) != r.nurse)
+    if (byAuthor && !IsOwnVitalSign(conn, listed.transNum, r.idNum, r.nurse))
         return WriteOutcome::NotAuthor;
     conn.Execute(kUpdate, {db::dates::Parse(r.taken), r.bloodPressure, r.temperature, r.pulseRate, r.respRate, r.nurse, r.o2Sat,
                            r.profileText, r.profileCode, listed.transNum.trimmed(), r.idNum.trimmed()});
@@ -89,6 +87,7 @@ WriteOutcome DeleteVitalSign(db::Connection& conn, const QString& transNum, cons
                              const QString& station, bool byAuthor)
 {
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, modGlobals::NotRevoked(idNum));
     if (byAuthor && !IsOwnVitalSign(conn, transNum, idNum, user))
         return WriteOutcome::NotAuthor;
     if (conn.Execute(QStringLiteral("DELETE STATION..TBNURSEVITALSIGNS WHERE TransNum = ? AND IDNum = ?"), {transNum.trimmed(), idNum.trimmed()}) ==
@@ -102,7 +101,9 @@ WriteOutcome DeleteVitalSign(db::Connection& conn, const QString& transNum, cons
 bool IsOwnVitalSign(db::Connection& conn, const QString& transNum, const QString& idNum, const QString& employee)
 {
     try {
-        return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM STATION..TBNURSEVITALSIGNS WHERE TRANSNUM = ? and IDNUM = ? and NInitial = ?"),
+        // Inside a save's transaction the record stays locked for the write that follows.
+        return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM STATION..TBNURSEVITALSIGNS WITH (UPDLOCK, HOLDLOCK) WHERE TRANSNUM = ? and IDNUM = ? "
+                                         "and NInitial = ?"),
                           {transNum.trimmed(), idNum, employee})
                     .Eof();
     } catch (...) {

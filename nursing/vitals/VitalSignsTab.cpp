@@ -18,6 +18,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/VisitGuard.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 
@@ -301,7 +302,7 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     reading.nurse = nurse;
 
     WriteOutcome outcome = WriteOutcome::Done;
-    const bool written = modGlobals::Trap([&] {
+    const bool written = modGlobals::TrapVisitRefusal([&] {
         if (InEditMode())
             outcome = SaveEditedVitalSign(session::Db(), reading, listed_, session::SiteSettings().EditVSByAuthor, app.session.StationCode);
         else
@@ -404,8 +405,12 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
         const session::ProgramState& app = VitalsApp();
         if (user.isEmpty())
             return;
-        const WriteOutcome outcome =
-            DeleteVitalSign(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode, session::SiteSettings().EditVSByAuthor);
+        WriteOutcome outcome = WriteOutcome::Done;
+        if (!modGlobals::TrapVisitRefusal([&] {
+                outcome = DeleteVitalSign(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode,
+                                          session::SiteSettings().EditVSByAuthor);
+            }))
+            return;
         if (outcome == WriteOutcome::NotAuthor) {
             RefuseNotAuthor(Cell(row, kEncoderColumn));
             return;

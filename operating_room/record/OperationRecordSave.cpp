@@ -66,9 +66,10 @@ SavedRecord SaveOperationRecord(db::Connection& conn, OperationRecord record)
         update.second = asText(update.second);
 
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, record.guard);
     const bool isNew = record.operatingNum.trimmed() == QLatin1String("0");
     if (!isNew) {
-        const std::optional<QVariantMap> stored = data::ReadOperationRow(conn, record.operatingNum);
+        const std::optional<QVariantMap> stored = data::ReadOperationRow(conn, record.operatingNum, data::RowHeld::ForUpdate);
         if (!stored)
             throw SaveRefused(QStringLiteral("The operation record was reset at another workstation since this window opened. "
                                              "Nothing was saved."));
@@ -82,8 +83,9 @@ SavedRecord SaveOperationRecord(db::Connection& conn, OperationRecord record)
 
     QString operatingNum = record.operatingNum.trimmed();
     if (isNew) {
-        db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 1 OperatingNum FROM STATION..TBORMASTERFILE WHERE IDNUM = ? AND USERID = ? "
-                                                    "AND REFNUM = ? AND PHICCODE = ? order by OPERATINGNUM desc"),
+        // The row the procedure has just written, held as the rest of the save's rows are.
+        db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 1 OperatingNum FROM STATION..TBORMASTERFILE WITH (UPDLOCK, HOLDLOCK) "
+                                                    "WHERE IDNUM = ? AND USERID = ? AND REFNUM = ? AND PHICCODE = ? order by OPERATINGNUM desc"),
                                      {record.values[kIdNum], record.values[kUser], record.values[kRefNum], record.values[kRVSCode]});
         if (rs.IsEmpty())
             throw SaveRefused(QStringLiteral("The new operation record could not be found after it was written. Nothing was saved."));

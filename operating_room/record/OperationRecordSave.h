@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -28,6 +29,8 @@ struct OperationRecord {
     // A saved record's row as the window loaded it (or last saved it); the save refuses when the row
     // stored now differs, or is gone.
     std::optional<QVariantMap> loaded;
+    // The visit the record is for, read again before anything is written: its registration not revoked.
+    modGlobals::VisitGuard guard;
 };
 
 // A column written after the procedure call that the server refused, with the server's text.
@@ -56,7 +59,7 @@ QList<modGlobals::SavedBox> OperationRecordBoxes(const OperationRecord& record);
 
 // Writes the record in one transaction on the connection. A column written after the procedure call that
 // the server refuses is skipped and answered in SavedRecord::refused, the rest committed. Throws
-// SaveRefused, or the server's DbError (from the call, the read-back, or a column whose failure ended the
+// modGlobals::VisitRefused for a state of the visit's guard, SaveRefused, or the server's DbError (from the call, the read-back, or a column whose failure ended the
 // transaction), with everything rolled back; std::invalid_argument for a column outside the field map.
 SavedRecord SaveOperationRecord(db::Connection& conn, OperationRecord record);
 

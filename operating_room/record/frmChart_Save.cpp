@@ -154,6 +154,7 @@ OperationRecord frmChart::Record() const
     }
     record.operatingNum = OperatingRoom().CurrentOperatingNum;
     record.loaded = loadedRow_;
+    record.guard = modGlobals::VisitGuard{stay_.IdNum.trimmed(), {}}.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords());
     return record;
 }
 
@@ -193,6 +194,10 @@ bool frmChart::SaveOperationChart()
     savedBy_ = signer.EmployeeCode;
     try {
         saved = SaveOperationRecord(session::Db(), Record());
+    } catch (const modGlobals::VisitRefused& refused) {
+        // Revoked at another workstation since the window opened: nothing was written, the entries stay.
+        refused.Show();
+        return false;
     } catch (const std::exception& error) {
         // Nothing was written; the entries stay for another try.
         ui::Notify(ui::Icon::Warning, QStringLiteral("Warning"),

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace operating_room {
 
@@ -40,6 +40,20 @@ std::optional<QString> RevokeRefusal(const QString& status)
     return std::nullopt;
 }
 
+namespace {
+
+// What the window checked of the request (neither confirmed nor revoked), read again inside the revocation.
+modGlobals::VisitGuard ORRequestRevocationGuard(const QString& idNum, const QString& number)
+{
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    for (const auto& [state, status] : {std::pair{modGlobals::VisitState::ORRequestRevoked, QStringLiteral("Revoked")},
+                                        std::pair{modGlobals::VisitState::ORRequestConfirmed, QStringLiteral("Confirmed")}})
+        guard.Check(state, {ui::Icon::Warning, QStringLiteral("Notification"), *RevokeRefusal(status)}, number);
+    return guard;
+}
+
+}  // namespace
+
 QString RequestCounter(int row, int rows) { return QString::number(row) + QStringLiteral("  out of  ") + QString::number(rows); }
 
 db::Recordset ScheduleRequests(db::Connection& conn, const QString& station)
@@ -54,16 +68,12 @@ std::optional<QString> RevokeScheduleRequest(db::Connection& conn, const Request
     if (!whole)
         throw std::invalid_argument("The request's number \"" + revocation.number.toStdString() + "\" is not a number.");
     db::Transaction transaction(conn);
-    // The status as it stands now, under this transaction's write turn: the list may be old. A server that
-    // keeps its requests elsewhere leaves the list's status, which the window has checked, as the one that counts.
-    if (db::ServerHasTable(conn, QStringLiteral("SCHEDULE..tbORScheduleRequest"))) {
-        const db::Recordset stored = conn.Open(QStringLiteral("SELECT ISNULL(Status, '') AS Status FROM SCHEDULE..tbORScheduleRequest "
-                                                              "WHERE RequestID = ? AND IDNum = ?"),
-                                               {number, revocation.idNum});
-        if (stored.IsEmpty())
-            throw std::runtime_error("The OR schedule request is no longer on file.");
-        if (std::optional<QString> refusal = RevokeRefusal(stored.Text(QStringLiteral("Status"))))
-            return refusal;
+    // The status as it stands now, under the row's lock: the list may be old. A server that keeps its
+    // requests elsewhere leaves the list's status, which the window has checked, as the one that counts.
+    try {
+        modGlobals::GuardVisit(conn, ORRequestRevocationGuard(revocation.idNum, QString::number(number)));
+    } catch (const modGlobals::VisitRefused& refused) {
+        return refused.Words().text;
     }
     conn.Call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"), {revocation.idNum, revocation.code, revocation.user, number});
     transaction.Commit();

@@ -44,9 +44,9 @@ struct RequestRevocation {
     QString number;  // the request's number
 };
 
-// Revokes the request in one transaction, after reading its status again: a request another workstation
-// confirmed or revoked since the list was read is left as it is, and its refusal is the answer. Nothing
-// when it was revoked. A request no longer on file, or a server error, throws with nothing written.
+// Revokes the request in one transaction, after the visit's guard read its status again under the row's
+// lock: a request another workstation confirmed or revoked since the list was read is left as it is, and
+// its refusal is the answer. Nothing when it was revoked. A server error throws with nothing written.
 std::optional<QString> RevokeScheduleRequest(db::Connection& conn, const RequestRevocation& revocation);
 
 }  // namespace operating_room

@@ -57,6 +57,14 @@ bool FreeTyping()
     return session::Switches().ORScheduleProcedureFreeTyping();
 }
 
+// The box the window's buttons show for a visit the operating room cleared, and the request's guard with it.
+modGlobals::GuardWords ORClearedWords()
+{
+    return {ui::Icon::Information, kNotification,
+            QStringLiteral("Patient was already cleared by (Operating Room Department). If you have requests to make, please notify the "
+                           "Billing staff immediately for further instructions.")};
+}
+
 }  // namespace
 
 frmScheduler::frmScheduler()
@@ -268,10 +276,8 @@ void frmScheduler::cmdSaveSchedule_Click(int index)
 {
     modGlobals::Trap([&] {
         if (modGlobals::IsDepartmentCleared(txtID->text(), QStringLiteral("OR"))) {
-            ui::Notify(ui::Icon::Information, kNotification,
-                       QStringLiteral("Patient was already cleared by (Operating Room Department). ") +
-                           QStringLiteral("If you have requests to make, please notify the Billing staff") +
-                           QStringLiteral(" immediately for further instructions."));
+            const modGlobals::GuardWords words = ORClearedWords();
+            ui::Notify(words.icon, words.title, words.text);
             return;
         }
         if (index == 3)
@@ -303,8 +309,14 @@ void frmScheduler::SaveSchedule()
     request.validatedEmployee = signer.EmployeeCode;
     // The marks accepted for this visit, or none: never those left for another stay.
     request.clearance = ClearanceOf(txtID->text());
-    // A failure reaches the trap with every entry kept, so the nurse can send again.
-    chart::data::SaveRequestORSchedule(chart::ScheduleRequestValues(request));
+    // A failure reaches the trap with every entry kept, so the nurse can send again; so does a stay changed at
+    // another workstation since the button's checks, told in their words.
+    try {
+        chart::data::SaveRequestORSchedule(chart::ScheduleRequestGuard(request.idNum, ORClearedWords()), chart::ScheduleRequestValues(request));
+    } catch (const modGlobals::VisitRefused& refused) {
+        refused.Show();
+        return;
+    }
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Request for schedule of operation saved."));
     ResetScheduleEntry();
 }

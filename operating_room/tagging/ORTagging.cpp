@@ -11,6 +11,14 @@ QString StoredRemarks(QString remarks)
     return remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
 }
 
+// What the Patient List's pick stood for when the window opened: the registration not revoked.
+modGlobals::VisitGuard ORTagGuard(const QString& idNum)
+{
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords());
+    return guard;
+}
+
 }  // namespace
 
 QList<modGlobals::SavedBox> ORTagBoxes(const QString& remarks)
@@ -22,6 +30,7 @@ void TagForOperation(db::Connection& conn, const ORTag& tag)
 {
     const QString remarks = StoredRemarks(tag.remarks);
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, ORTagGuard(tag.idNum));
     UntagForOperation(conn, tag.idNum);
     conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBERFOROR (IDNum, Transdate, Remarks, UserID) VALUES (?, getdate(), ?, ?)"),
                  {tag.idNum, remarks, tag.user});

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "session/shared/database/SavedBoxes.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace db {
 class Connection;
@@ -18,7 +19,9 @@ struct ORTag {
 };
 
 // Replaces the visit's tag by this one, stamped by the server's clock: the delete and the insert in one
-// transaction, so a failure leaves the earlier tag as it was.
+// transaction, after the visit's guard read its registration again, so a failure leaves the earlier tag as
+// it was and a registration revoked since the Patient List's pick throws modGlobals::VisitRefused with
+// nothing written.
 void TagForOperation(db::Connection& conn, const ORTag& tag);
 // The typed remarks, as the tag stores them, with their column.
 QList<modGlobals::SavedBox> ORTagBoxes(const QString& remarks);

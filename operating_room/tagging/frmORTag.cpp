@@ -96,9 +96,18 @@ void frmORTag::cmdSave_Click()
     const session::Signer signer = Validated();
     if (!signer)
         return;
-    // A failed save keeps the window and its remarks, and the visit's earlier tag.
-    const bool saved = modGlobals::Trap([&] { TagForOperation(session::Db(), {AdmNum, txtRemarks->text(), signer.EmployeeCode}); });
-    if (!saved)
+    // A failed save keeps the window and its remarks, and the visit's earlier tag; so does a visit revoked at
+    // another workstation since the window opened, told in the guard's words.
+    bool refused = false;
+    const bool saved = modGlobals::Trap([&] {
+        try {
+            TagForOperation(session::Db(), {AdmNum, txtRemarks->text(), signer.EmployeeCode});
+        } catch (const modGlobals::VisitRefused& refusal) {
+            refusal.Show();
+            refused = true;
+        }
+    });
+    if (!saved || refused)
         return;
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Patient was successfully tagged for operation."));
     accept();

@@ -21,10 +21,12 @@ std::optional<QString> AdmissionRequestState(const QString& idNum)
     return state.Text(QStringLiteral("Status")).trimmed();
 }
 
-void RevokeAdmissionRequest(const QString& hospNum, const QString& idNum, const QString& user)
+void RevokeAdmissionRequest(const modGlobals::VisitGuard& guard, const QString& hospNum, const QString& user)
 {
+    const QString& idNum = guard.idNum;
     db::Connection& conn = session::Db();
     db::Transaction transaction(conn);
+    modGlobals::GuardVisit(conn, guard);
     conn.Call(QStringLiteral("Patient_Data..sp_ER_RevokeDischarge"), {hospNum, idNum, user});
     modGlobals::RefreshServerDate();
     const QString now = session::App().session.ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

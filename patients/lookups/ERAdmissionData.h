@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/db/Recordset.h"
+#include "session/shared/database/VisitGuard.h"
 
 // The statements of the list of ER patients for admission and of its revocation.
 namespace patients {
@@ -16,8 +17,9 @@ db::Recordset AdmissionRequests();
 std::optional<QString> AdmissionRequestState(const QString& idNum);
 
 // Takes back a pending admission: the visit's discharge is revoked and "Revoke for admission" is recorded
-// on its profile with the server's time, both in one transaction, committed before this returns. On a
-// failure nothing is kept and the error reaches the caller.
-void RevokeAdmissionRequest(const QString& hospNum, const QString& idNum, const QString& user);
+// on its profile with the server's time, both in one transaction, committed before this returns, after the
+// guard read the request's state again under its lock: a request no longer pending throws
+// modGlobals::VisitRefused with nothing undone. On a failure nothing is kept and the error reaches the caller.
+void RevokeAdmissionRequest(const modGlobals::VisitGuard& guard, const QString& hospNum, const QString& user);
 
 }  // namespace patients

@@ -24,6 +24,31 @@ constexpr int kIdNumColumn = 3;
 constexpr int kStatusColumn = 12;
 const QList<int> kAdmissionTwips = {1, 2500, 1000, 1000, 1000, 1000, 2000, 900, 2000, 900, 2000, 900, 1000};
 
+using modGlobals::VisitState;
+
+// The box Revoke shows for a request no longer pending, found so at the click or inside its transaction.
+modGlobals::GuardWords NotPendingWords(VisitState state)
+{
+    const QString text = state == VisitState::AdmissionAdmitted ? QStringLiteral("Can't revoke this record. Patient is already been admitted.")
+                         : state == VisitState::AdmissionClosed ? QStringLiteral("This admission request was closed meanwhile. Nothing was revoked.")
+                                                                : QStringLiteral("This admission request no longer exists. Nothing was revoked.");
+    return {ui::Icon::Information, QStringLiteral("Notification"), text};
+}
+
+// The request still pending, as the click found it, read again under its lock after the question and the sign-in.
+modGlobals::VisitGuard StillPending(const QString& idNum)
+{
+    modGlobals::VisitGuard guard{idNum, {}};
+    for (VisitState state : {VisitState::AdmissionAdmitted, VisitState::AdmissionClosed, VisitState::AdmissionNotRequested})
+        guard.Check(state, NotPendingWords(state));
+    return guard;
+}
+
+void ShowNotPending(const modGlobals::GuardWords& words)
+{
+    ui::Notify(words.icon, words.title, words.text);
+}
+
 }  // namespace
 
 frmListERAdmission::frmListERAdmission()
@@ -93,8 +118,7 @@ void frmListERAdmission::Revoke()
     if (!modGlobals::Trap([&] { state = patients::AdmissionRequestState(idNum); }))
         return;
     if (state && *state == QLatin1String("A")) {
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   QStringLiteral("Can't revoke this record. Patient is already been admitted."));
+        ShowNotPending(NotPendingWords(VisitState::AdmissionAdmitted));
     } else if (state && state->isEmpty()) {
         const ui::Button answer = ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                                              QStringLiteral("Are you sure you want to revoke this ER Admission record?"));
@@ -102,16 +126,23 @@ void frmListERAdmission::Revoke()
             const QString user = frmTransaction_UserValidation::Ask().EmployeeCode;
             if (user.isEmpty())
                 return;
-            // The revocation is committed, or rolled back, before any message is shown.
-            if (modGlobals::Trap([&] { patients::RevokeAdmissionRequest(hospNum, idNum, user); }))
-                ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                           QStringLiteral("Admission request successfully revoked."));
+            // The revocation is committed, or rolled back, before any message is shown; a request admitted or
+            // closed during the question or the sign-in is told, and nothing is undone.
+            bool refused = false;
+            const bool done = modGlobals::Trap([&] {
+                try {
+                    patients::RevokeAdmissionRequest(StillPending(idNum), hospNum, user);
+                } catch (const modGlobals::VisitRefused& refusal) {
+                    refusal.Show();
+                    refused = true;
+                }
+            });
+            if (done && !refused)
+                ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Admission request successfully revoked."));
         }
     } else {
         // Taken back or closed since the list was read: say so rather than only reload.
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   state ? QStringLiteral("This admission request was closed meanwhile. Nothing was revoked.")
-                         : QStringLiteral("This admission request no longer exists. Nothing was revoked."));
+        ShowNotPending(NotPendingWords(state ? VisitState::AdmissionClosed : VisitState::AdmissionNotRequested));
     }
     LoadList();
 }

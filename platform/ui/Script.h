@@ -44,6 +44,12 @@ public:
     const QStringList& ModalsRun() const { return modals_; }
     int PendingAnswers() const { return int(answers_.size()); }
     QStringList PendingModals() const;
+    // Forgets the answers and handlers not used yet: what a step that ended early was scripted for.
+    void DropPending()
+    {
+        answers_.clear();
+        handlers_.clear();
+    }
 
     static Script* Current();
 

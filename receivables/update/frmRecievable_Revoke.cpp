@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
+#include "receivables/ReceivableGuard.h"
 #include "receivables/update/frmRecievable.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
@@ -96,15 +97,21 @@ void frmRecievable::RevokeLine()
     context.ValidationRemarks = charges::RevocationRemarks(*signer, *supervisor);
     context.ChargeTime = db::dates::Parse(postedCharges->Text(row, SlipDate).trimmed());
     context.WriteStationLog = false;
+    context.guard = ReceivableUpdateGuard(idNum);
+    context.ServerNow = session::Db().ServerNow();
+    session::App().session.ServerNow = context.ServerNow;
     try {
-        db::Transaction transaction(session::Db());
-        context.ServerNow = session::Db().ServerNow();
-        session::App().session.ServerNow = context.ServerNow;
-        charges::RevokeLineOn(session::Db(), line, context);
-        transaction.Commit();
+        charges::RevokeLinesTogether(session::Db(), {line}, context);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // Billing invoiced the account since it was picked: nothing was revoked.
+        refused.Show();
+        return;
     } catch (const charges::LineAlreadyRevoked&) {
         ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("This charge is already revoked."));
         Get_Charges();
+        return;
+    } catch (const charges::LineNotRevocable& refused) {
+        ui::Notify(ui::Icon::Critical, kNotification, QString::fromStdString(refused.what()));
         return;
     }
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Item successfully revoked."));

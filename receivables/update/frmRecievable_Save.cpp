@@ -14,6 +14,7 @@
 #include "components/drugs/DrugCatalog.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/MsgBox.h"
+#include "receivables/ReceivableGuard.h"
 #include "receivables/update/frmRecievable.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/core/Errors.h"
@@ -95,6 +96,9 @@ charges::SlipPostingInput frmRecievable::LateChargeInput() const
     in.isMarkUp = session::SiteSettings().isMarkUp;
     in.tagPackageStockLines = false;
     in.lateChargesIdNum = txtId->text().trimmed();
+    // Billing may invoice the account while the window stays open: the slip, its number and the settled
+    // late charges are refused then, as the search refuses the account.
+    in.guard = ReceivableUpdateGuard(in.idNum);
     in.appendStockCard = [](const QVariantList& values) { session::App().components.DrugItem->Drug.AppendStockCard(values); };
     in.saveUnusedPackageItems = [this, user = in.user](db::Connection& conn, const QString& slipNumber) {
         charges::SaveUnusedPackageItems(conn, entry->Grid(), *mshflexPackageItems, txtId->text(), user, slipNumber);
@@ -136,6 +140,11 @@ void frmRecievable::SaveLateCharges()
     charges::SlipPostingResult result;
     try {
         result = charges::PostChargeSlip(session::Db(), in);
+    } catch (const modGlobals::VisitRefused& refused) {
+        // Nothing was posted and no number drawn: the lines stay.
+        refused.Show();
+        Command1[0]->setEnabled(true);
+        return;
     } catch (const charges::SlipLineError& error) {
         // Rolled back: the grid keeps what was typed for another try, and the number went back to the counter.
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),

@@ -105,11 +105,11 @@ bool HospitalNumberOnFile(const QString& hospNum)
                 .IsEmpty();
 }
 
-bool PersonOnFile(const QString& lastName, const QString& firstName, const QString& middleName, const QDate& birthDate)
+bool PersonOnFile(db::Connection& conn, const QString& lastName, const QString& firstName, const QString& middleName,
+                  const QDate& birthDate)
 {
     // The birth date is bound as a date and compared as one, so the workstation's date format plays no part.
-    return !session::Db()
-                .Open(QStringLiteral("SELECT TOP 1 1 FROM PATIENT_DATA..tbMaster WHERE LastName = ? AND FirstName = ? "
+    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM PATIENT_DATA..tbMaster WITH (UPDLOCK, HOLDLOCK) WHERE LastName = ? AND FirstName = ? "
                                      "AND MiddleName = ? AND CONVERT(DATE, BirthDate) = CONVERT(DATE, ?)"),
                       {lastName, firstName, middleName, birthDate})
                 .IsEmpty();

@@ -6,6 +6,10 @@
 #include <QVariantMap>
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 // Registration's statements: every read the registration window makes of the hospital's databases, as
 // typed functions over the session connection. A database error throws DbError to the caller.
 namespace registration::data {
@@ -26,8 +30,10 @@ QList<QStringList> MasterDependents(const QString& hospNum);
 // Whether a master record has the hospital number.
 bool HospitalNumberOnFile(const QString& hospNum);
 
-// Whether a master record has these names and was born on that day.
-bool PersonOnFile(const QString& lastName, const QString& firstName, const QString& middleName, const QDate& birthDate);
+// Whether a master record has these names and was born on that day. Inside a save's transaction the rows read
+// (or the place where one would be) stay locked, so that two workstations cannot both find none.
+bool PersonOnFile(db::Connection& conn, const QString& lastName, const QString& firstName, const QString& middleName,
+                  const QDate& birthDate);
 
 // Whether the person counts as an old patient: one with a visit or admission before today.
 bool IsOldPatient(const QString& hospNum);

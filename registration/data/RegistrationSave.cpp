@@ -105,16 +105,15 @@ QString StoredHospitalNumber(const RegistrationRecord& r)
 
 // What another workstation did since this one loaded or searched the patient, checked where it cannot
 // change any more before the commit.
-void GuardAgainstOtherWorkstations(db::Connection& conn, const RegistrationRecord& r)
+void GuardAgainstOtherWorkstations(db::Connection& conn, const PersonFinder::PersonRecord& master, const RegistrationRecord& r)
 {
     if (!r.idNum.trimmed().isEmpty()) {
         if (r.loaded)
             CheckEditStillHolds(conn, *r.loaded);
-        else if (data::IsVisitRevoked(conn, r.idNum.trimmed()))
-            throw Refused(kRevokedElsewhere);
-    } else if (!r.hospNum.trimmed().isEmpty()) {
+    } else if (!r.hospNum.trimmed().isEmpty())
         CheckNoOpenVisit(conn, StoredHospitalNumber(r));
-    }
+    else
+        CheckNoSamePerson(conn, master.LastName, master.FirstName, master.MiddleName, master.BirthDate);
 }
 
 void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, RegistrationRecord& r, const WindowSteps& steps)
@@ -209,7 +208,9 @@ void WriteRegistration(db::Connection& conn, PersonFinder::PersonRecord& master,
     const RegistrationRecord given = record;
     try {
         db::Transaction transaction(conn);
-        GuardAgainstOtherWorkstations(conn, record);
+        // An edit's visit as it stands; a new visit has none yet.
+        modGlobals::GuardVisit(conn, modGlobals::NotRevoked(record.idNum));
+        GuardAgainstOtherWorkstations(conn, master, record);
         WriteAll(conn, master, record, steps);
         Step(QStringLiteral("Committing the registration"), [&] { transaction.Commit(); });
     } catch (const SaveStepError&) {
@@ -218,6 +219,9 @@ void WriteRegistration(db::Connection& conn, PersonFinder::PersonRecord& master,
     } catch (const Refused&) {
         record = given;
         throw;
+    } catch (const modGlobals::VisitRefused& refused) {
+        record = given;
+        throw Refused(refused);
     } catch (const std::exception& error) {
         record = given;
         throw SaveStepError(QStringLiteral("Beginning the registration"), modGlobals::ErrorDescription(error));

@@ -110,8 +110,8 @@ QString FormatHospitalNumber(const QString& number, const QString& picture);
 // dependents, the ER fee, the transfer and the supervisor's row. Any failure rolls every write back,
 // counters included, and throws SaveStepError naming the step; the record's numbers are then as the
 // caller gave them. Before writing, inside the same transaction, it refuses (Refused, nothing written)
-// an edit of a visit that another workstation has changed or revoked since it was loaded, and a new
-// visit of a person who already has an open ER visit.
+// an edit of a visit that another workstation has changed or revoked since it was loaded, a new visit of a
+// person who already has an open ER visit, and a new person whose names and birth date are on file already.
 void WriteRegistration(db::Connection& conn, PersonFinder::PersonRecord& master, RegistrationRecord& record,
                        const WindowSteps& steps);
 

@@ -7,6 +7,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "session/shared/database/LoadedRecord.h"
+#include "session/shared/database/VisitGuard.h"
+
 namespace db {
 class Connection;
 }
@@ -17,22 +20,23 @@ class Connection;
 // the program's own statements on the caller's connection, so it holds on any hospital server.
 namespace registration {
 
-// The visit's and its person's stored rows as they were when a window loaded them: per table, its rows
-// (column -> value), in a fixed order.
+// The visit's and its person's stored rows as they were when a window loaded them, table by table.
 struct StoredVisit {
     QString hospNum;
     QString idNum;
-    QMap<QString, QList<QVariantMap>> tables;
+    modGlobals::LoadedRecord rows;
 };
 
 // Reads them now. Run it before the window reads what it shows, so that no change slips in between. A
 // table that cannot be read is left out, and is not compared at the save.
 StoredVisit ReadStoredVisit(db::Connection& conn, const QString& hospNum, const QString& idNum);
 
-// A save or revocation that another workstation's work has made wrong: nothing was written.
+// A save or revocation that another workstation's work has made wrong: nothing was written. The visit's
+// guard's refusal comes to the registration's callers as one of these, in the guard's words.
 class Refused : public std::runtime_error {
 public:
     explicit Refused(const QString& text, const QString& title = QStringLiteral("Notification"));
+    explicit Refused(const modGlobals::VisitRefused& refused);
     const QString& Text() const { return text_; }
     const QString& Title() const { return title_; }
 
@@ -44,12 +48,17 @@ private:
 extern const QString kChangedElsewhere;
 extern const QString kRevokedElsewhere;
 extern const QString kAlreadyRegistered;
+extern const QString kSameNameAndBirthDate;
 
-// Inside the edit's transaction: refuses (Refused) when the visit was revoked since it was loaded, or
-// when any stored value the window loaded differs from what is stored now.
+// Inside an edit's transaction, after the visit's guard and before it writes: refuses (Refused) when any
+// stored row the window loaded differs from what is stored now.
 void CheckEditStillHolds(db::Connection& conn, const StoredVisit& loaded);
 // Inside a new visit's transaction: refuses when the person has an open ER visit.
 void CheckNoOpenVisit(db::Connection& conn, const QString& hospNum);
+// Inside a new person's transaction: refuses when a person of the same names and birth date is on file (one
+// another clerk registered since this one's search); a person without a birth date is nobody's double.
+void CheckNoSamePerson(db::Connection& conn, const QString& lastName, const QString& firstName, const QString& middleName,
+                       const QDate& birthDate);
 
 // Why the visit may not be revoked: the message and its box's title (empty: the program's name); nothing
 // when it may.

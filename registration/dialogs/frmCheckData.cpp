@@ -18,6 +18,7 @@
 #include "session/core/ProgramState.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/CodeFollowsName.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ void frmCheckData::Form_Load()
         txtEntry[0]->setPlainText(search->Admission.History.AdmittingDiagnosis);
         txtEntry[1]->setPlainText(search->Admission.History.ChiefComplaint);
     });
+    loaded_ = registration::data::LoadedHistory{txtEntry[0]->toPlainText(), txtEntry[1]->toPlainText()};
     txtDiet[0]->setText(chart_ ? chart_->txtAdiet : QString());
     txtDiet[1]->clear();
 }
@@ -163,9 +165,16 @@ void frmCheckData::cmdOption_Click(int index)
     const QString idNum = chart_ ? chart_->txtID : QString();
     if (!modGlobals::SavedBoxesFit(registration::data::PatientHistoryBoxes(idNum, admittingDiagnosis, chiefComplaints)))
         return;
-    if (!modGlobals::Trap([&] {
-            registration::data::UpdatePatientHistory(idNum, txtDiet[1]->text(), admittingDiagnosis, chiefComplaints);
-        }))
+    bool saved = false;
+    modGlobals::TrapVisitRefusal([&] {
+        try {
+            registration::data::UpdatePatientHistory(idNum, txtDiet[1]->text(), admittingDiagnosis, chiefComplaints, loaded_);
+            saved = true;
+        } catch (const registration::data::HistoryChangedElsewhere& refused) {
+            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), refused.Text());
+        }
+    });
+    if (!saved)
         return;
     if (chart_) {
         chart_->txtAdmDiagnosis = admittingDiagnosis;

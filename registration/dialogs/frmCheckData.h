@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "registration/data/AdmissionHistoryData.h"
 #include "session/core/UnreadParts.h"
 
 class QLineEdit;
@@ -46,4 +47,5 @@ private:
     CheckDataChart* chart_ = nullptr;
     // The admission's diagnosis and complaints could not be read: the boxes are not what is stored.
     session::UnreadParts unread_;
+    registration::data::LoadedHistory loaded_;  // the texts as the window was filled with them
 };

@@ -81,9 +81,7 @@ bool frmRegister::PassSaveGuards()
         return false;
     }
     if (txtHospital[0]->text().isEmpty() && DuplicatePatientExists()) {
-        Tell(QStringLiteral("Sorry, a record was found with the same patient name and birth date.\n\n"
-                            "Please use existing hospital number of the patient.\n"
-                            "Click Ignore Entries button then Search Patient to find the patient's records."));
+        Tell(registration::kSameNameAndBirthDate);
         return false;
     }
     if (switches.AllowNoHtandWt()) {

@@ -114,6 +114,6 @@ bool frmRegister::DuplicatePatientExists()
     const std::optional<QDate> birthDate = registration::MaskedDate(mskBirthDate->text(), BirthDateSeparator());
     if (!birthDate)
         return false;
-    return registration::data::PersonOnFile(txtName[0]->text().trimmed(), txtName[1]->text().trimmed(),
+    return registration::data::PersonOnFile(session::Db(), txtName[0]->text().trimmed(), txtName[1]->text().trimmed(),
                                             txtName[2]->text().trimmed(), *birthDate);
 }

@@ -1,6 +1,7 @@
 #include "requests/cytology/CytologyData.h"
 
 #include "platform/db/Connection.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace requests::data {
 
@@ -48,6 +49,9 @@ QString SaveTissueRequest(db::Connection& conn, TissueForm form, const QStringLi
 {
     const bool cytology = form == TissueForm::Cytology;
     db::Transaction transaction(conn);
+    // The form is for the stay the chart showed when it opened the form: its registration not revoked since.
+    modGlobals::GuardVisit(conn, modGlobals::VisitGuard{values.value(0).trimmed(), {}}.Check(modGlobals::VisitState::Revoked,
+                                                                                           modGlobals::RevokedWords()));
     db::Recordset drawn = conn.Call(QStringLiteral("LABORATORY..Lab_RequestForm_GenerateControlNumber"),
                                     {cytology ? QStringLiteral("0") : QStringLiteral("1")}).rows;
     const QString number = drawn.Eof() ? previousNumber : drawn.Text(QStringLiteral("CNumber"));

@@ -10,8 +10,9 @@ class Connection;
 
 // The saves of the cytology and surgical pathology request forms. Each draws the form's control number
 // and saves the form in one transaction on the connection given, values bound, so that a failure leaves
-// neither a number used nor half a form, and two workstations never draw the same number. A database
-// error reaches the caller.
+// neither a number used nor half a form, and two workstations never draw the same number. Before it draws,
+// the visit's guard reads the registration again: one revoked since the form was opened throws
+// modGlobals::VisitRefused with nothing written. A database error reaches the caller.
 namespace requests::data {
 
 enum class TissueForm { Cytology, Surgical };

@@ -19,6 +19,7 @@
 #include "platform/ui/Named.h"
 #include "platform/ui/SendKeys.h"
 #include "requests/cytology/CytologyData.h"
+#include "session/shared/database/VisitGuard.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
@@ -223,12 +224,17 @@ void frmCytology::PreCytology_Click()
 
 void frmCytology::cmdSave_Click()
 {
-    // A failed save keeps the window and what was typed; nothing of it reached the laboratory.
+    // A failed save keeps the window and what was typed; nothing of it reached the laboratory. So does a
+    // registration revoked at another workstation since the form was opened, told in the guard's words.
     modGlobals::Trap([this] {
-        if (!fraCytology->isHidden())
-            SaveCytologyRequest();
-        else
-            SaveSurgicalRequest();
+        try {
+            if (!fraCytology->isHidden())
+                SaveCytologyRequest();
+            else
+                SaveSurgicalRequest();
+        } catch (const modGlobals::VisitRefused& refused) {
+            refused.Show();
+        }
     });
 }
 

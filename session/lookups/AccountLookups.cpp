@@ -10,6 +10,7 @@
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/LookupSql.h"
 #include "session/lookups/PatientLookups.h"
+#include "session/shared/database/VisitGuard.h"
 
 namespace modGlobals {
 
@@ -82,11 +83,10 @@ bool AccountClosed(bool warn, const QString& patientType, const QString& idNum)
         // An empty, null or zero billing date is no date: the account is open.
         if (!RefreshedBillingDate(patientType, idNum).isValid())
             return false;
-        if (warn)
-            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),
-                       QStringLiteral("The patient's account has already been closed. \n\n"
-                                      "If you have transactions to make, please notify the Billing staff immediately for further "
-                                      "instructions."));
+        if (warn) {
+            const GuardWords words = AccountClosedWords();
+            ui::Notify(words.icon, words.title, words.text);
+        }
         return true;
     });
 }

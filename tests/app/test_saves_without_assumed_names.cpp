@@ -178,7 +178,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              v.admission = FixedNow().addSecs(-3600);
              v.discharge = FixedNow();
              v.complaintIds = {"", "", ""};
-             v.loaded = er_record::data::ReadDisposition(Db(), freshHospNum_, freshVisit_);
+             v.loaded = er_record::data::ReadRecordAsLoaded(Db(), freshHospNum_, freshVisit_);
              v.accountMustBeClosed = true;
              v.noPendingRequests = true;
              er_record::SaveERRecord(Db(), v);
@@ -290,7 +290,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              QStringList values(27);
              values[3] = idNum_;
              values[4] = TestUser();
-             chart::data::SaveRequestORSchedule(values);
+             chart::data::SaveRequestORSchedule({}, values);
          },
          Lacks("SCHEDULE..tbORScheduleRequest")},
         {"the OR schedule requests' list",

@@ -40,6 +40,7 @@
 #include "er_record/record/frmUpdateERRecord.h"
 #include "discharge_instructions/sheet/DischargeSheet.h"
 #include "operating_room/record/frmChart.h"
+#include "tests/operating_room/AppendectomyEntries.h"
 #include "nursing/profile/ProfilePage.h"
 #include "components/visits/TissueOrders.h"
 #include "requests/cytology/frmCytology.h"
@@ -59,6 +60,7 @@
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
+#include "tests/support/HospitalContents.h"
 #include "tests/app/DemoVisitWindows.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/requests/RequestingDoctorScript.h"
@@ -106,25 +108,7 @@ protected:
     }
     void LookAt(const QString&, QWidget&) override {}
 
-    // What every table of the hospital holds, by table: its rows and a digest of their values, so that a
-    // changed value shows as well as an added or a removed row.
-    QMap<QString, QString> Contents()
-    {
-        QStringList tables;
-        for (db::Recordset rs = Db().Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
-             !rs.Eof(); rs.MoveNext())
-            tables << rs.Text(0);
-        QMap<QString, QString> contents;
-        for (const QString& table : std::as_const(tables)) {
-            QCryptographicHash digest(QCryptographicHash::Sha1);
-            int rows = 0;
-            for (db::Recordset rs = Db().Open(QStringLiteral("SELECT * FROM \"%1\"").arg(table)); !rs.Eof(); rs.MoveNext(), ++rows)
-                for (int k = 0; k < rs.FieldCount(); ++k)
-                    digest.addData((rs.Value(k).toString() + QChar(0x1f)).toUtf8());
-            contents.insert(table, QString::number(rows) + u' ' + QString::fromLatin1(digest.result().toHex()));
-        }
-        return contents;
-    }
+    QMap<QString, QString> Contents() { return HospitalContents(Db()); }
 
     // The demo visit's chart, opened from the Patient List's pick, on the tab.
     chart::frmFinal& ChartOn(int tab)
@@ -329,23 +313,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmChart"), [](QDialog& dialog) {
                  auto& record = static_cast<operating_room::frmChart&>(dialog);
-                 record.txtOPerformed->setText(QStringLiteral("O003"));
-                 record.txtPhicCode->setText(QStringLiteral("44950"));
-                 record.lblInfo[15]->setText(QStringLiteral("120"));
-                 record.txtSurgeon[0]->setText(QStringLiteral("D001"));
-                 record.txtAnesthesiologist->setText(QStringLiteral("D001"));
-                 record.txtAnesthesia->setText(QStringLiteral("GENERAL ANESTHESIA"));
-                 record.txtCNurse[0]->setText(QStringLiteral("ORN02"));
-                 record.txtSNurse[0]->setText(QStringLiteral("ORN01"));
-                 record.cboORRoom->setEditText(QStringLiteral("OR 1"));
-                 record.cboCategory->setEditText(QStringLiteral("Major"));
-                 record.txtEntry[0]->setPlainText(QStringLiteral("ACUTE APPENDICITIS"));
-                 record.dtpTimeIn->setTime(QTime(8, 0));
-                 record.dtpAnesTime->setTime(QTime(8, 10));
-                 record.dtpCuttingTime->setTime(QTime(8, 30));
-                 record.dtpClosingTime->setTime(QTime(9, 30));
-                 record.dtpAnesDone->setTime(QTime(9, 40));
-                 record.dtpTimeOut->setTime(QTime(10, 0));
+                 TypeAppendectomy(record, QStringLiteral("D001"));
                  record.SaveOperationChart();
                  if (dialog.isVisible())
                      dialog.reject();

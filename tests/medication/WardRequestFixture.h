@@ -127,6 +127,16 @@ protected:
             cells << w.Grid().TextMatrix(row, column);
         return cells.join(u'|');
     }
+    // The requesting doctor D001 is picked, while another workstation does what is given.
+    void DoctorPickedWhile(std::function<void()> meanwhile)
+    {
+        Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [meanwhile](QDialog& dialog) {
+            meanwhile();
+            requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
+            requests::Requests().RequestingDoctorName = QStringLiteral("GARCIA, MARIA");
+            dialog.accept();
+        });
+    }
     // The requesting doctor D001 and the test user sign the save (or the validation is closed).
     void AnswerSaveDialogs(bool signIn = true)
     {

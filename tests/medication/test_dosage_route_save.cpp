@@ -175,12 +175,7 @@ TEST_F(DosageRouteSaveTest, AFinalOrderOrAClearanceMadeElsewhereAfterTheChecksRe
         frmPHEntrywithDosage& w = OpenVariant<frmPHEntrywithDosage>();
         EnterLines(w);
         const int before = int(Ui().Boxes().size());
-        Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [this, &c](QDialog& dialog) {
-            InsertRow(c.table, c.row);
-            requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
-            requests::Requests().RequestingDoctorName = QStringLiteral("GARCIA, MARIA");
-            dialog.accept();
-        });
+        DoctorPickedWhile([this, &c] { InsertRow(c.table, c.row); });
         ScriptValidation(true);
         Ok();
         w.cmdMedOption_Click(0);

@@ -326,4 +326,36 @@ TEST_F(WardRequestTest, NoDoctorOrNoSignedInUserSendsNothingAndTheNurseMayTryAga
     EXPECT_EQ(RequestRows(), QStringList{"CS 20001 1 N"});
 }
 
+// For an admission the chart refused the window under billing's cash basis for the department; placed under
+// it while the nurse picks the doctor, the save reads it again inside its transaction and is refused in the
+// chart's words, nothing written, the line kept.
+TEST_F(WardRequestTest, AnAdmissionPlacedUnderCashBasisMeanwhileIsRefused)
+{
+    idNum = build::AddAdmission(Db(), {.HospNum = hospNum, .patient2 = {{"OkeyPH", 1}, {"OkeyCS", 1}}});
+    header.txtID = idNum;
+    const struct {
+        const char* department;
+        const char* code;
+        const char* flag;
+    } cases[] = {{"PH", "10001", "OkeyPH"}, {"CS", "20001", "OkeyCS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.department);
+        const bool pharmacy = QLatin1String(c.department) == QLatin1String("PH");
+        WardRequestWindow& w = pharmacy ? static_cast<WardRequestWindow&>(OpenPH()) : OpenCS();
+        Enter(w, QLatin1String(c.code));
+        const QString line = Line(w, 1);
+        const int before = int(Ui().Boxes().size());
+        DoctorPickedWhile([this, &c] {
+            Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = 0 WHERE IDNum = ?").arg(QLatin1String(c.flag)), {idNum});
+        });
+        ScriptValidation(true);
+        Ok();
+        w.cmdMedOption_Click(0);
+        EXPECT_EQ(BoxTexts().mid(before), QStringList{modGlobals::CashBasisWords(QLatin1String(c.department)).text});
+        EXPECT_TRUE(RequestRows().isEmpty());
+        EXPECT_EQ(Line(w, 1), line);
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+    }
+}
+
 }  // namespace

@@ -65,7 +65,7 @@ protected:
         v.condition = condition;
         v.admission = arrived;
         v.discharge = when;
-        v.loaded = er_record::data::ReadDisposition(Db(), v.hospNum, v.idNum);
+        v.loaded = er_record::data::ReadRecordAsLoaded(Db(), v.hospNum, v.idNum);
         er_record::SaveERRecord(Db(), v);
     }
 

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "platform/db/DbError.h"
 #include "platform/reports/Recording.h"
 #include "platform/server/EmbeddedServer.h"
 #include "receivables/AdjustmentRemarksSave.h"
@@ -383,7 +384,8 @@ TEST_F(AdjustmentSlipTest, AFailingLogRowLeavesTheRemarks)
 {
     receivables::SaveAdjustmentRemarks(Db(), {idNum, "FIRST", TestUser()});
     FailingStatements failing(Db(), QStringLiteral("tbStationLogs"), FailingStatements::Transactions::Pass);
-    EXPECT_ANY_THROW(receivables::SaveAdjustmentRemarks(failing, {idNum, "SECOND", TestUser()}));
+    EXPECT_THROW(receivables::SaveAdjustmentRemarks(failing, {idNum, "SECOND", TestUser(), "FIRST"}), db::DbError);
+    EXPECT_EQ(failing.Failures(), 1);
     EXPECT_EQ(Stored(), "FIRST");
 }
 

@@ -13,6 +13,7 @@
 #include "registration/data/AdmissionHistoryData.h"
 #include "registration/dialogs/frmCheckData.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/shared/database/VisitGuard.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/WithoutAssumedNames.h"
@@ -215,6 +216,27 @@ TEST_F(CheckDataTest, AnErVisitsDataGoToItsOwnRowsAndAnUnknownNumberIsRefused)
     EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatient2")), 2);
 }
 
+// An ER visit whose registration another workstation revoked since the window opened: nothing is written,
+// in the words for a revoked registration.
+TEST_F(CheckDataTest, AVisitRevokedMeanwhileIsRefusedAndNothingWritten)
+{
+    const QString visit = build::AddErVisit(Db(), {.visit = {.ChiefComplaints = "FEVER"}});
+    const QString hosp = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {visit}).Text(0);
+    OpenSecondWorkstation()->Call(QStringLiteral("PATIENT_DATA..sp_ER_RevokePatient"), {hosp, visit});
+    const int diets = CountRows(QStringLiteral("PATIENT_DATA..tbPatient2"));
+    try {
+        registration::data::UpdatePatientHistory(visit, QStringLiteral("DT02"), QStringLiteral("DENGUE"), QStringLiteral("FEVER, RASH"),
+                                                 registration::data::LoadedHistory{QString(), QStringLiteral("FEVER")});
+        ADD_FAILURE() << "saved";
+    } catch (const modGlobals::VisitRefused& refused) {
+        EXPECT_EQ(refused.Words().text, modGlobals::RevokedWords().text);
+    }
+    EXPECT_EQ(Db().TransactionLevel(), 0);
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatient2")), diets);
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT ChiefComplaints FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit}).Text(0),
+              "FEVER");
+}
+
 // A hospital's server may lack the columns the program assumes beyond the documented ones (an admission's
 // history without HospNum, the stays without BillingDate): the save still writes what the documented columns
 // hold, making the history row the admission lacks. (The window itself stops earlier on such a server, at a
@@ -228,9 +250,10 @@ TEST_F(CheckDataTest, OnAServerWithoutTheAssumedNamesTheSaveMakesTheMissingHisto
     EXPECT_EQ(Stored(), (QStringList{"DT03", "APPENDICITIS", "ABDOMINAL PAIN"}));
 }
 
-// Another workstation is saving the same admission when this one saves: this save waits for it, and the
-// admission ends with one whole save in both of its tables, never one save's diet with the other's texts.
-TEST_F(CheckDataTest, TwoWorkstationsSavingAtOnceEachWriteWhole)
+// Another workstation is saving the same admission when this one saves: this save waits for it, finds the
+// texts it loaded changed by the other and is refused, and the admission ends with the other's whole save in
+// both of its tables, never one save's diet with the other's texts.
+TEST_F(CheckDataTest, TwoWorkstationsSavingAtOnceLeaveTheFirstSaveWholeAndRefuseTheSecond)
 {
     const QString path = HospitalPath();
     std::atomic<quint64> heldAt{0};
@@ -249,18 +272,21 @@ TEST_F(CheckDataTest, TwoWorkstationsSavingAtOnceEachWriteWhole)
     for (int i = 0; i < 10000 && heldAt == 0; ++i)
         QThread::msleep(1);
 
-    const bool saved = Show([](frmCheckData& window) {
+    const bool saved = Show([this](frmCheckData& window) {
         window.txtDiet[0]->setText(QStringLiteral("DIABETIC DIET"));
         window.cmdDiet->click();
         window.txtEntry[0]->setPlainText(QStringLiteral("THIS DX"));
         window.txtEntry[1]->setPlainText(QStringLiteral("THIS CC"));
+        AnswerOk();
         window.cmdOption[0]->click();
+        // What was typed is still there.
+        EXPECT_EQ(window.txtEntry[0]->toPlainText(), QStringLiteral("THIS DX"));
     });
     other.join();
-    EXPECT_TRUE(saved);
-    EXPECT_TRUE(Ui().Boxes().isEmpty());
-    EXPECT_EQ(Stored(), (QStringList{"DT03", "THIS DX", "THIS CC"}));
-    EXPECT_EQ(Stored(*OpenSecondWorkstation()), (QStringList{"DT03", "THIS DX", "THIS CC"}));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(BoxTexts(), QStringList{registration::data::HistoryChangedElsewhere().Text()});
+    EXPECT_EQ(Stored(), (QStringList{"DT02", "OTHER DX", "OTHER CC"}));
+    EXPECT_EQ(Stored(*OpenSecondWorkstation()), (QStringList{"DT02", "OTHER DX", "OTHER CC"}));
 }
 
 }  // namespace

@@ -73,6 +73,9 @@ TEST_F(ChoiceTest, EachRevocationPreconditionRefusesInItsOrder)
         build::InsertRow(Db(), "STATION..tbNurseCommunicationFile", {{"IDNum", idNum}, {"HospNum", hospNum}, {"RevenueID", "LB"}});
     };
     const auto assessment = [&] { build::InsertRow(Db(), "BILLING..tbCashAssessment", {{"IDNum", idNum}, {"HospNum", hospNum}}); };
+    const auto operation = [&](const QVariant& status) {
+        build::InsertRow(Db(), "SCHEDULE..tbORScheduleRequest", {{"IDNum", idNum}, {"HospNum", hospNum}, {"Status", status}});
+    };
     const auto discharge = [&] {
         Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = GETDATE() WHERE IDNum = ?"), {idNum});
     };
@@ -82,6 +85,8 @@ TEST_F(ChoiceTest, EachRevocationPreconditionRefusesInItsOrder)
                                            "Please verify or cancel those requests.");
     const QString assessed = QStringLiteral("There are cash assessments entered for this patient.\n\n"
                                             "Please cancel them first before revoking the registration record. ");
+    const QString scheduled = QStringLiteral("Unable to revoke registration due to an OR schedule request. \n\n"
+                                             "Please verify or revoke the request in the List of OR Schedule Requests.");
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -94,10 +99,13 @@ TEST_F(ChoiceTest, EachRevocationPreconditionRefusesInItsOrder)
         {"discharged", [&] { discharge(); }, discharged},
         {"a pending request", [&] { request(); }, pending},
         {"an open cash assessment", [&] { assessment(); }, assessed},
+        {"an OR schedule request waiting for the operating room", [&] { operation(QVariant()); }, scheduled},
+        {"OR schedule requests confirmed or revoked", [&] { operation("Confirmed"); operation("Revoked"); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* table : {"BILLING..tbBillOPDailyOut", "STATION..tbNurseCommunicationFile", "BILLING..tbCashAssessment"})
+        for (const char* table : {"BILLING..tbBillOPDailyOut", "STATION..tbNurseCommunicationFile", "BILLING..tbCashAssessment",
+                                  "SCHEDULE..tbORScheduleRequest"})
             Db().Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
         Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = NULL"));
         c.arrange();

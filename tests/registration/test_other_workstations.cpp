@@ -138,6 +138,9 @@ TEST_F(OtherWorkstationsTest, ARevocationChecksItsPreconditionsAgainWhenItCommit
          "This patient's registration was revoked at another workstation since you opened it. Nothing was saved."},
         {"INSERT INTO STATION..TBNurseCommunicationFile (IDNum, RecordStatus) VALUES (?, '')",
          "Unable to revoke registration due to pending requests. \n\nPlease verify or cancel those requests."},
+        {"INSERT INTO SCHEDULE..tbORScheduleRequest (IDNum, Status) VALUES (?, NULL)",
+         "Unable to revoke registration due to an OR schedule request. \n\nPlease verify or revoke the request in the List of OR "
+         "Schedule Requests."},
         {"INSERT INTO BILLING..tbCashAssessment (IDNum, RecordStatus) VALUES (?, '')",
          "There are cash assessments entered for this patient.\n\nPlease cancel them first before revoking the "
          "registration record. "},

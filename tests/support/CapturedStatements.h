@@ -20,12 +20,15 @@ public:
     QList<Statement> opened;
     QList<Statement> calls;
     QList<Statement> executed;
+    // The texts of all three, in the order they were sent.
+    QStringList sent;
 
     void Clear()
     {
         opened.clear();
         calls.clear();
         executed.clear();
+        sent.clear();
     }
     // How many of the queries, calls and statements noted so far name the fragment (any letter case).
     int Naming(const QString& fragment) const
@@ -40,16 +43,19 @@ public:
     db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
     {
         opened.append({sql, params});
+        sent.append(sql);
         return PassedToHospital::OpenStatement(sql, params);
     }
     int ExecuteStatement(const QString& sql, const db::Params& params) override
     {
         executed.append({sql, params});
+        sent.append(sql);
         return PassedToHospital::ExecuteStatement(sql, params);
     }
     db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
     {
         calls.append({name, args, outputs});
+        sent.append(name);
         return PassedToHospital::Call(name, args, outputs);
     }
     QString Describe() const override { return QStringLiteral("a hospital whose statements are noted"); }

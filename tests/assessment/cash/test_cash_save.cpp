@@ -4,6 +4,7 @@
 // programs on one host.
 #include <QTextDocument>
 
+#include "assessment/cash/OpenCashAssessment.h"
 #include "assessment/core/AssessmentData.h"
 #include "assessment/core/AssessmentSave.h"
 #include "assessment/core/AssessmentSlip.h"
@@ -349,7 +350,7 @@ int SaveAssessments(const QStringList& args)
             in.caller = modGlobals::SlipCaller::ClinicalAssessment;
             in.withRemarks = true;
         } else {
-            in.cashVisit = assessment::CashVisitCondition{};
+            in.guard = assessment::CashAssessmentGuard(in.idNum);
         }
         assessment::AssessmentLine service{.row = 1, .department = "ER", .itemCode = args.value(2), .description = "SERVICE",
                                            .quantity = "1", .amount = "100"};
@@ -418,7 +419,7 @@ TEST_F(CashSave, TwoProgramsOnOneHostEachPrintTheirOwnSlip)
         in.user = QStringLiteral("ERTEST");
         in.workstation = db::WorkstationName();
         in.now = FixedNow();
-        in.cashVisit = assessment::CashVisitCondition{};
+        in.guard = assessment::CashAssessmentGuard(in.idNum);
         in.lines = {{.row = 1, .department = "ER", .itemCode = item, .description = "SERVICE", .quantity = "1", .amount = amount}};
         const QString number = assessment::SaveAssessment(conn, in);
         // The slip's lines, as the window fills them in before its print.

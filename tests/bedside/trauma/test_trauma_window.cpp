@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "bedside/SaveRefused.h"
 #include "bedside/trauma/DiagramSave.h"
+#include "bedside/trauma/TraumaData.h"
 #include "bedside/trauma/TraumaPictures.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/bedside/trauma/TraumaFixture.h"
@@ -222,30 +224,91 @@ TEST_F(TraumaTest, AtVQTheVisitsOnePictureLoadsAndIsWrittenOverWhateverItsViewNa
 
 namespace {
 
-// (file, IdNum, colour): stores the visit's first view filled with the colour on a workstation of its own.
+// (file, IdNum, colour, column): on a workstation of its own, the visit's first view, read while nothing is
+// stored, marked with a bar of the colour down the column and stored.
 int StoreFrontView(const QStringList& args)
 {
     auto conn = server::Open(args.value(0), false);
-    QImage picture(80, 60, QImage::Format_RGB32);
-    picture.fill(QColor(args.value(2)));
+    QImage started(80, 60, QImage::Format_RGB32);
+    started.fill(Qt::white);
+    QImage marked = started;
+    const int column = args.value(3).toInt();
+    for (int y = 0; y < marked.height(); ++y)
+        marked.setPixel(column, y, QColor(args.value(2)).rgb());
     DiagramChanges changes{args.value(1), QStringLiteral("H"), QStringLiteral("ERTEST"), QDateTime::currentDateTime(), false,
-                           {ViewChange::Kind::Store, EncodeView(picture)}, {}};
+                           {ViewChange::Kind::Store, EncodeView(marked), std::nullopt, started}, {}};
     if (!SayReadyAndWaitForGo())
         return 1;
-    Say(QStringLiteral("stored %1").arg(SaveDiagram(*conn, changes)));
+    Say(QStringLiteral("stored %1").arg(SaveDiagram(*conn, changes).stored));
     return 0;
 }
 const ChildRoutineRegistration kStoreFrontView("store-front-view", StoreFrontView);
 
 }  // namespace
 
-TEST_F(TraumaTest, TwoWorkstationsStoringTheSameViewLeaveItsOneRow)
+TEST_F(TraumaTest, TwoWorkstationsMarkingTheSameViewLeaveItsOneRowWithBothMarks)
 {
-    auto first = StartChild("store-front-view", {HospitalPath(), male_, "red"});
-    auto second = StartChild("store-front-view", {HospitalPath(), male_, "blue"});
+    auto first = StartChild("store-front-view", {HospitalPath(), male_, "red", "10"});
+    auto second = StartChild("store-front-view", {HospitalPath(), male_, "blue", "70"});
     ASSERT_TRUE(GoTogether({first.get(), second.get()}));
     EXPECT_EQ(FinishChild(*first) + FinishChild(*second), QStringList({"stored 1", "stored 1"}));
     ASSERT_EQ(StoredRows(male_).size(), 1);
-    const QRgb colour = DecodeView(StoredBytes(male_, kFrontView)).pixel(5, 5);
-    EXPECT_TRUE(colour == qRgb(255, 0, 0) || colour == qRgb(0, 0, 255));
+    const QImage stored = DecodeView(StoredBytes(male_, kFrontView));
+    EXPECT_EQ(stored.pixel(10, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(stored.pixel(70, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(stored.pixel(40, 30), qRgb(255, 255, 255));
+}
+
+namespace {
+
+// A view of the visit stored at another workstation over what it finds stored: a red square on a white
+// picture of the view's size.
+void StoreRedSquareElsewhere(db::Connection& other, const QString& idNum)
+{
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QImage marked = picture;
+    for (int y = 300; y < 320; ++y)
+        for (int x = 300; x < 320; ++x)
+            marked.setPixel(x, y, qRgb(255, 0, 0));
+    SaveDiagram(other, {idNum, QStringLiteral("H"), QStringLiteral("NURSE2"), QDateTime::currentDateTime(), false,
+                        {ViewChange::Kind::Store, EncodeView(marked), data::StoredPicture(other, idNum, kFrontView), picture}, {}});
+}
+
+}  // namespace
+
+// Another workstation stores its marks on the view while this one draws: this save keeps them and adds its
+// own, and the window then shows both. A clear of the view after the other workstation stored it again is
+// refused, nothing deleted.
+TEST_F(TraumaTest, AViewMarkedAtAnotherWorkstationMeanwhileKeepsItsMarksAndAClearOfThemIsRefused)
+{
+    auto other = OpenSecondWorkstation();
+    frmAnatomicalDiagram& w = Open(male_, QStringLiteral("M"));
+    w.show();
+    Mark(w, *w.Picture1, {100, 100}, {200, 100});
+    const QRgb line = w.Picture1->Surface().pixel(150, 100);
+    StoreRedSquareElsewhere(*other, male_);
+    ScriptIncidentClosed();
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave->click();
+    EXPECT_EQ(BoxTexts(), QStringList{"Trauma Diagram Updated."});
+    ASSERT_EQ(StoredRows(male_).size(), 1);
+    const QImage stored = DecodeView(StoredBytes(male_, kFrontView));
+    EXPECT_EQ(stored.pixel(310, 310), qRgb(255, 0, 0));
+    EXPECT_EQ(stored.pixel(150, 100), line);
+
+    frmAnatomicalDiagram& cleared = Open(male_, QStringLiteral("M"));
+    cleared.show();
+    EXPECT_EQ(cleared.Picture1->Surface().pixel(310, 310), qRgb(255, 0, 0));
+    cleared.cmdClear->click();
+    const QByteArray before = StoredBytes(male_, kFrontView);
+    StoreRedSquareElsewhere(*other, male_);
+    const QByteArray elsewhere = StoredBytes(male_, kFrontView);
+    ScriptIncidentClosed();
+    Ui().Answer(ui::Button::Ok);
+    cleared.cmdSave->click();
+    EXPECT_EQ(BoxTexts().last(), bedside::ChangedElsewhere(QStringLiteral("trauma diagram")));
+    EXPECT_TRUE(cleared.isVisible());
+    EXPECT_EQ(StoredBytes(male_, kFrontView), elsewhere);
+    EXPECT_NE(elsewhere, before);
 }

@@ -1,5 +1,6 @@
 #include "tests/charges/PostedLinesFixture.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/support/CapturedStatements.h"
 
 namespace {
 
@@ -213,6 +214,101 @@ TEST_F(LineRevocationTest, ZeroAmountLineAnswersZeroUntilRevoked)
     context.ZeroLinesRevocable = true;
     charges::RevokeLinesTogether(Db(), {line}, context);
     EXPECT_EQ(charges::data::RemainingAmount(Db(), idNum, "E009", "C5001T", "ER"), std::nullopt);
+}
+
+// Some of a drug or supply line went back through the returns window, or a return request still open asks
+// it back: the revocation, which takes back the whole line as posted, would credit those units twice. It is
+// refused before anything is written, naming the line and what was taken back. A request revoked since, or a
+// return of the same item from another slip, leaves the line revocable.
+TEST_F(LineRevocationTest, ALineReturnedInPartOrAskedBackIsNotRevoked)
+{
+    const auto returned = [this](const QString& slip, double quantity) {
+        InsertRow("INVENTORY..tbInvStockcard", {{"HospNum", hospNum}, {"IDNum", idNum}, {"ItemId", "S0001"}, {"LocationID", "21"},
+                                                {"RevenueID", "CC"}, {"RefNum", slip}, {"TransDate", NextPostingTime()}, {"TransType", "C"},
+                                                {"Quantity", quantity}, {"Amount", 95 * quantity}, {"CreditMemoNum", "CM000007"}});
+    };
+    const auto asked = [this](const QString& slip, const char* status) {
+        InsertRow("INVENTORY..TBPHARMACOMMUNICATION", {{"IDNum", idNum}, {"RevenueID", "CC"}, {"ItemID", "S0001"}, {"ChargeSlip", slip},
+                                                       {"CreditMemo", "CM000008"}, {"QtyIssued", 3}, {"QtyReturned", 1},
+                                                       {"Amount", 95}, {"RecordStatus", status}});
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString& slip)> meanwhile;
+        const char* takenBack;  // nullptr: the line is revoked
+    } cases[] = {
+        {"two of three returned", [&](const QString& slip) { returned(slip, 2); }, "2"},
+        {"all three returned", [&](const QString& slip) { returned(slip, 3); }, "3"},
+        {"one asked back by an open request", [&](const QString& slip) { asked(slip, ""); }, "1"},
+        {"one returned and one asked back", [&](const QString& slip) { returned(slip, 1); asked(slip, ""); }, "2"},
+        {"a request revoked since", [&](const QString& slip) { asked(slip, "R"); }, nullptr},
+        {"a return from another slip", [&](const QString&) { returned(QStringLiteral("C7999T"), 2); }, nullptr},
+    };
+    int slips = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString slip = QStringLiteral("C70%1T").arg(++slips, 2, 10, QLatin1Char('0'));
+        const RevocationLine line = PostStock(slip, "S0001", "21", 3, 285);
+        c.meanwhile(slip);
+        const int reversals = Reversals(), adjustments = CountRows("STATION..tbBillAdjustInfo");
+        if (!c.takenBack) {
+            Revoke(line);
+            EXPECT_EQ(Reversals(), reversals + 1);
+            continue;
+        }
+        try {
+            Revoke(line);
+            ADD_FAILURE() << "revoked with part of it returned";
+        } catch (const charges::LineReturned& refused) {
+            EXPECT_EQ(QString::fromStdString(refused.what()),
+                      QStringLiteral("Can't revoke ITEM S0001 (S0001, charge slip %1): %2 of the 3 charged were returned or asked back "
+                                     "through the returns window, and a revocation takes back the whole line.\n\nReturn what is left "
+                                     "of it through the returns window instead.")
+                          .arg(slip, QLatin1String(c.takenBack)));
+        }
+        EXPECT_EQ(Reversals(), reversals);
+        EXPECT_EQ(CountRows("STATION..tbBillAdjustInfo"), adjustments);
+    }
+}
+
+// What stands of a line, and for a drug or supply what of it was returned, is read inside the revocation's
+// transaction only after the visit's row is held under the update lock, and the stock card's rows of the
+// line under their own: on the hospital's server a second workstation's revocation or return of the same
+// line waits for this one, and cannot pass the same checks before this reversal is written.
+TEST_F(LineRevocationTest, WhatStandsOfALineIsReadUnderTheUpdateLock)
+{
+    const RevocationLine service = PostService("C7101T", "E001", 1, 800);
+    const RevocationLine supply = PostStock("C7102T", "S0001", "21", 3, 285);
+    for (const RevocationLine& line : {service, supply}) {
+        SCOPED_TRACE(line.ItemID.toStdString());
+        charges::RevocationContext context = Context();
+        context.guard = {idNum, {}};
+        context.guard.Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
+        CapturedStatements noted(Db());
+        charges::RevokeLinesTogether(noted, {line}, context);
+        const auto first = [&](const std::function<bool(const QString&)>& is) {
+            for (int i = 0; i < noted.sent.size(); ++i)
+                if (is(noted.sent[i]))
+                    return i;
+            return -1;
+        };
+        const int visitHeld = first([](const QString& sql) {
+            return sql.contains(QLatin1String("tbOutPatient WITH (UPDLOCK, HOLDLOCK)"), Qt::CaseInsensitive);
+        });
+        const int standing = first([](const QString& sql) { return sql.contains(QLatin1String("sp_VerifyER_Charges")); });
+        const int written = first([](const QString& sql) {
+            return sql.contains(QLatin1String("Nurse_UpdateCharging")) || sql.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive);
+        });
+        ASSERT_GE(visitHeld, 0);
+        EXPECT_LT(visitHeld, standing);
+        EXPECT_LT(standing, written);
+        if (line.LocationID.isEmpty())
+            continue;
+        const int returnsRead = first([](const QString& sql) { return sql.contains(QLatin1String("TransType, '') = 'C'")); });
+        ASSERT_GE(returnsRead, 0);
+        EXPECT_TRUE(noted.sent[returnsRead].contains(QLatin1String("tbInvStockcard WITH (UPDLOCK, HOLDLOCK)")));
+        EXPECT_LT(returnsRead, written);
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(RequestChargingWithoutAssumedNamesTest, EachRequestIsChargedOnceUnderItsS
     EXPECT_EQ(staged.Text(0), second[0]);
     EXPECT_EQ(staged.Text(1), TestUser());
 
-    chart::data::RevokeRequest(first[1], TestUser(), QStringLiteral("NOT NEEDED"));
+    chart::data::RevokeRequest({}, first[1], TestUser(), QStringLiteral("NOT NEEDED"));
     EXPECT_EQ(Column(first[1], QStringLiteral("RecordStatus")), "R");
     // The reason has no column on such a server; who revoked it is kept.
     EXPECT_EQ(Column(first[1], QStringLiteral("RevokeBy")), TestUser());

@@ -363,14 +363,14 @@ TEST_F(SheetFormsTest, ASaveAfterOneWhosePrintFailedGoesThrough)
         EXPECT_EQ(said[0], c.saved);
         EXPECT_TRUE(said[1].endsWith("Please notify your IT department.")) << said[1].toStdString();
         EXPECT_EQ(closings, 0);
-        EXPECT_EQ(Stored().Instructions, "REST.");
+        EXPECT_EQ(Stored().Text("Instructions"), "REST.");
 
         W().txtDCRInstructions->setPlainText("REST. DRINK WATER.");
         ScriptValidation(true);
         Ui().Answer(ui::Button::Ok);
         W().lblExit_Click(2);
         EXPECT_EQ(BoxTexts().last(), c.medicationSave ? "Discharge Instructions successfully saved." : c.saved);
-        EXPECT_EQ(Stored().Instructions, "REST. DRINK WATER.");
+        EXPECT_EQ(Stored().Text("Instructions"), "REST. DRINK WATER.");
         EXPECT_EQ(closings, 1);
     }
 }

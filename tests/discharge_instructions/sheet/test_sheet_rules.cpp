@@ -101,7 +101,7 @@ TEST(SheetRules, TheTenValues)
     record.Diet = "  LOW SALT, NO 'JUNK' ";
     record.Changed = true;
     record.ValidatedUser = " ERTEST ";
-    record.Loaded.TransNum = 7;
+    record.Loaded.Sheet = {{{"TRANSNUM", 7}}};
     EXPECT_EQ(SheetValues(record), (QVariantList{"2600123B", "DON'T SKIP MEALS.", "", "ERTEST", "ERTEST", "O'BRIEN, ANA",
                                                  "12/21/2026 09:00 AM", 1, 7, "  LOW SALT, NO 'JUNK' "}));
     record.Diet.reset();

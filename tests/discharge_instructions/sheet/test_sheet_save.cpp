@@ -97,7 +97,7 @@ TEST_F(SheetSaveTest, NineValueSaveKeepsTheDietAndGuardsTheMedicines)
     elsewhere.Medications = "ZINC ONLY";
     SaveSheet(Db(), elsewhere);
     EXPECT_THROW(SaveSheet(Db(), later), SheetRefused);
-    EXPECT_EQ(Stored().Medications, "ZINC ONLY");
+    EXPECT_EQ(Stored().Text("Medications"), "ZINC ONLY");
 }
 
 TEST_F(SheetSaveTest, RefusalsWriteNothing)
@@ -111,7 +111,18 @@ TEST_F(SheetSaveTest, RefusalsWriteNothing)
     } cases[] = {
         {"no visit loaded", [](SheetRecord& r) { r.IdNum = "  "; }, "No patient is loaded"},
         {"saved elsewhere since", [](SheetRecord& r) { r.Loaded = {}; }, "saved at another workstation"},
-        {"changed elsewhere since", [this](SheetRecord& r) { r.Loaded = Stored(); r.Loaded.Instructions = "WHAT THIS ONE LOADED"; },
+        {"changed elsewhere since",
+         [this](SheetRecord& r) {
+             r.Loaded = Stored();
+             r.Loaded.Sheet.first()["INSTRUCTIONS"] = "WHAT THIS ONE LOADED";
+         },
+         "saved at another workstation"},
+        {"a medicine taken out elsewhere since",
+         [this](SheetRecord& r) {
+             r.Loaded = Stored();
+             r.Loaded.Medicines.append(r.Loaded.Medicines.first());
+             r.Loaded.Medicines.last()["DRUG"] = "A DRUG TAKEN OUT";
+         },
          "saved at another workstation"},
         {"a medicine too long", [this](SheetRecord& r) { r.Loaded = Stored(); r.Medicines[2].Drug = QString(201, u'X'); },
          "The medicine in line 3 could not be saved"},

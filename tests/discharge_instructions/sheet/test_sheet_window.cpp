@@ -83,7 +83,8 @@ TEST_F(SheetWindowTest, PickLoadsTheSheetAndAnotherPickForgetsIt)
     EXPECT_EQ(W().txtDiet->text(), " SOFT DIET ");
     EXPECT_EQ(W().txtAge->text(), "45");
     EXPECT_EQ(W().dtpFollowUp->dateTime(), QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
-    EXPECT_EQ(W().LoadedTransNum, 1);
+    EXPECT_EQ(W().LoadedStored.TransNum(), 1);
+    EXPECT_EQ(W().LoadedStored.Medicines.size(), 3);
     EXPECT_EQ(W().LoadedCheckUpInOn, "12/21/2026 09:00 AM");
     EXPECT_EQ(W().txtActivityLevel->toPlainText(), "BED REST");
     EXPECT_EQ(W().txtReceivedBy->text(), "O'HARA, PEDRO");
@@ -103,7 +104,8 @@ TEST_F(SheetWindowTest, PickLoadsTheSheetAndAnotherPickForgetsIt)
     EXPECT_EQ(W().txtDiet->text(), "");
     EXPECT_EQ(W().txtActivityLevel->toPlainText(), "");
     EXPECT_EQ(W().txtReceivedBy->text(), "");
-    EXPECT_EQ(W().LoadedTransNum, 0);
+    EXPECT_EQ(W().LoadedStored.TransNum(), 0);
+    EXPECT_TRUE(W().LoadedStored.Medicines.isEmpty());
     EXPECT_EQ(W().LoadedInstructions, "");
     EXPECT_EQ(W().dtpFollowUp->dateTime(), FixedNow());
     EXPECT_EQ(W().txtDcrTime->text(), "09:29:00 AM");

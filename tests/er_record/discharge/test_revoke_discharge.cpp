@@ -223,9 +223,18 @@ TEST_F(RevokeDischargeTest, AVisitRevokedOrAdmittedElsewhereSinceTheLookUpIsNotR
     build::AddAdmission(*other, {.HospNum = hospNum_, .OPDIdNum = admittedVisit});
     auto admittedValues = values;
     admittedValues.idNum = admittedVisit;
-    EXPECT_EQ(er_record::RevokeERDischarge(*other, values), er_record::RevocationOutcome::Revoked);
-    EXPECT_EQ(er_record::RevokeERDischarge(Db(), values), er_record::RevocationOutcome::RevokedElsewhere);
-    EXPECT_EQ(er_record::RevokeERDischarge(Db(), admittedValues), er_record::RevocationOutcome::Admitted);
+    // The state that refused the revocation; none when it went through.
+    const auto refusal = [](db::Connection& conn, const er_record::DischargeRevocationValues& v) -> std::optional<modGlobals::VisitState> {
+        try {
+            er_record::RevokeERDischarge(conn, v);
+            return std::nullopt;
+        } catch (const modGlobals::VisitRefused& refused) {
+            return refused.State();
+        }
+    };
+    EXPECT_EQ(refusal(*other, values), std::nullopt);
+    EXPECT_EQ(refusal(Db(), values), modGlobals::VisitState::ERRecordNotDischarged);
+    EXPECT_EQ(refusal(Db(), admittedValues), modGlobals::VisitState::AdmittedFromVisit);
     EXPECT_EQ(Events(discharged_).RecordCount(), 1);
     EXPECT_TRUE(IsDischarged(admittedVisit));
 }

@@ -34,7 +34,7 @@ ERRecordValues Consultation(db::Connection& conn, const QString& hospNum, const 
     v.remarks = QStringLiteral("REST AT HOME");
     v.complaintIds = {QStringLiteral("CC01"), "", ""};
     v.briefHistory = QStringLiteral("NO ALLERGIES");
-    v.loaded = er_record::data::ReadDisposition(conn, hospNum, idNum);
+    v.loaded = er_record::data::ReadRecordAsLoaded(conn, hospNum, idNum);
     return v;
 }
 
@@ -204,6 +204,36 @@ TEST_F(SaveCoreTest, AdmittingCommunicationAndRevocationByCategorySwitchAndDate)
         const db::Recordset visit = Db().Open(QStringLiteral("SELECT OPDStatus, DcrDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum});
         EXPECT_EQ(visit.Text(0), QLatin1String(c.category));
         EXPECT_EQ(visit.Date(QStringLiteral("DcrDate")), c.discharge.value_or(QDateTime()));
+    }
+}
+
+// A visit loaded "For Admission" whose request to admit admitting admitted since: the save may not take it
+// from admission (the patient is in a ward now), and writes nothing; kept for admission it saves.
+TEST_F(SaveCoreTest, AVisitAdmittedMeanwhileIsNotTakenFromAdmission)
+{
+    for (const char* category : {"E", "A"}) {
+        SCOPED_TRACE(category);
+        const QString idNum = AddVisit({{"OPDStatus", "A"}});
+        AddAdmissionRequest(idNum, "");
+        ERRecordValues v = Consultation(Db(), hospNum_, idNum, FixedNow());
+        v.category = QLatin1String(category);
+        v.pendingAdmissionAccepted = true;
+        OpenSecondWorkstation()->Execute(
+            QStringLiteral("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = 'A' WHERE OPDIDNum = ?"), {idNum});
+        const QString before = Snapshot(idNum);
+        if (QLatin1String(category) == QLatin1String("A")) {
+            er_record::SaveERRecord(Db(), v);
+            EXPECT_NE(Snapshot(idNum), before);
+            continue;
+        }
+        try {
+            er_record::SaveERRecord(Db(), v);
+            ADD_FAILURE() << "saved";
+        } catch (const modGlobals::VisitRefused& refused) {
+            EXPECT_EQ(refused.Words().text, "Patient is already admitted.\n\nPlease revoke patient admission first.");
+        }
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+        EXPECT_EQ(Snapshot(idNum), before);
     }
 }
 

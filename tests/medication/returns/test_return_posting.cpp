@@ -2,6 +2,7 @@
 // the values the server gets, the credit memo numbers, the refusals and a failure at every step.
 #include <optional>
 
+#include "charges/posting/SlipLineHeld.h"
 #include "components/login/SharedConnection.h"
 #include "medication/returns/ReturnPosting.h"
 #include "medication/returns/ReturnsData.h"
@@ -211,8 +212,9 @@ TEST_F(ReturnsTest, WhereTheRequestsKeepNoQuantityTheSlipHoldsWhatItsStockCardSa
                                             {"Quantity", 1}, {"CreditMemoNum", "CM000009"}});
     InsertRow("INVENTORY..TBPHARMACOMMUNICATION", {{"IDNum", idNum}, {"ItemID", "10001"}, {"ChargeSlip", "C0002T"}, {"RecordStatus", ""}});
     build::DropColumn(Db(), QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), QStringLiteral("QtyReturned"));
-    const SlipLineState line = ReadSlipLine(Db(), idNum, QStringLiteral("C0002T"), QStringLiteral("10001"));
+    const charges::data::SlipLineState line = charges::data::ReadSlipLine(Db(), idNum, QStringLiteral("C0002T"), QStringLiteral("10001"));
     EXPECT_EQ(line.held, 3);
+    EXPECT_EQ(line.returned, 1);
     EXPECT_TRUE(line.pendingRequest);
 }
 

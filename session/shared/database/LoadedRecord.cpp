@@ -1,0 +1,188 @@
+#include "session/shared/database/LoadedRecord.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <algorithm>
+
+#include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
+
+namespace modGlobals {
+
+namespace {
+
+// One value as the user sees it, in one form whatever the server or the window gave: nothing for NULL or blanks,
+// a moment in the store's form with its thousandths, a picture by its digest, any other text without its
+// surrounding blanks.
+QString Seen(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    const auto moment = [](const QDateTime& at) { return at.isValid() ? QStringLiteral("d:") + db::dates::ToStoreWithMilliseconds(at) : QString(); };
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return QStringLiteral("b:") + QString::fromLatin1(QCryptographicHash::hash(value.toByteArray(), QCryptographicHash::Sha1).toHex());
+    case QMetaType::QDateTime:
+        return moment(value.toDateTime());
+    case QMetaType::QDate:
+        return moment(value.toDate().startOfDay());
+    default:
+        break;
+    }
+    const QString text = value.toString().trimmed();
+    db::dates::WallClock clock;
+    if (!text.isEmpty() && text.front().isDigit() && db::dates::Scan(text, clock))
+        return moment(QDateTime(clock.Date(), clock.Time()));
+    return text;
+}
+
+// A row by the columns compared, in one text; empty when every one of them is empty.
+QString RowSeen(const QVariantMap& row, const QStringList& columns)
+{
+    QStringList cells;
+    bool any = false;
+    for (const QString& column : columns) {
+        const QString seen = Seen(row.value(column));
+        any = any || !seen.isEmpty();
+        cells << column + QLatin1Char('=') + seen;
+    }
+    return any ? cells.join(QChar(u'\x1f')) : QString();
+}
+
+QString Upper(const QString& column)
+{
+    return column.trimmed().toUpper();
+}
+
+// The columns a part reads: those named that the server keeps, or the whole row.
+QStringList ReadColumns(db::Connection& conn, const LoadedRows& part)
+{
+    QStringList kept;
+    for (const QString& column : part.columns)
+        if (db::ServerHasColumn(conn, part.table, column.trimmed()))
+            kept << column.trimmed();
+    return kept;
+}
+
+// The columns a loaded part and its rows now are compared by: those of the loaded rows that are read now (those
+// read now when nothing was loaded).
+QStringList ComparedColumns(const LoadedRows& loaded, const QList<QVariantMap>& now)
+{
+    QStringList columns;
+    for (const QVariantMap& row : loaded.rows)
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            if (!columns.contains(it.key()))
+                columns << it.key();
+    if (columns.isEmpty() && !now.isEmpty())
+        columns = now.first().keys();
+    else if (!now.isEmpty())
+        columns.removeIf([&now](const QString& column) { return !now.first().contains(column); });
+    columns.sort();
+    return columns;
+}
+
+// The rows by what they show, sorted; rows that show nothing are left out.
+QStringList Seen(const QList<QVariantMap>& rows, const QStringList& columns)
+{
+    QStringList seen;
+    for (const QVariantMap& row : rows)
+        if (QString text = RowSeen(row, columns); !text.isEmpty())
+            seen << text;
+    seen.sort();
+    return seen;
+}
+
+}  // namespace
+
+LoadedRows LoadedRows::Shown(const QString& table, const QString& where, const QVariantList& key, const QVariantMap& values)
+{
+    LoadedRows part{table, where, key, {}, {}, {}, true};
+    QVariantMap row;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        part.columns << it.key();
+        row.insert(Upper(it.key()), it.value());
+    }
+    part.rows << row;
+    return part;
+}
+
+QString LockedRead(db::Connection& conn, const LoadedRows& part)
+{
+    const QStringList columns = part.columns.isEmpty() ? QStringList{QStringLiteral("*")} : ReadColumns(conn, part);
+    return QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE %3")
+        .arg(columns.isEmpty() ? QStringLiteral("NULL AS Nothing") : columns.join(QStringLiteral(", ")), part.table, part.where);
+}
+
+QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part)
+{
+    QStringList leftOut;
+    for (const QString& column : part.leftOut)
+        leftOut << Upper(column);
+    QList<QVariantMap> rows;
+    for (db::Recordset rs = conn.Open(LockedRead(conn, part), part.key); !rs.Eof(); rs.MoveNext()) {
+        QVariantMap row;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const QString column = Upper(rs.FieldName(i));
+            if (column != QLatin1String("NOTHING") && !leftOut.contains(column))
+                row.insert(column, rs.Value(i));
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+LoadedRecord ReadLoadedRecord(db::Connection& conn, QList<LoadedRows> parts)
+{
+    for (LoadedRows& part : parts) {
+        try {
+            part.rows = StoredRows(conn, part);
+            part.compared = true;
+        } catch (const std::exception&) {
+            part.rows.clear();
+            part.compared = false;
+        }
+    }
+    return {parts};
+}
+
+bool StillAsLoaded(db::Connection& conn, const LoadedRecord& loaded)
+{
+    for (const LoadedRows& part : loaded.parts) {
+        if (!part.compared)
+            continue;
+        const QList<QVariantMap> now = StoredRows(conn, part);
+        const QStringList columns = ComparedColumns(part, now);
+        if (Seen(part.rows, columns) != Seen(now, columns))
+            return false;
+    }
+    return true;
+}
+
+ListNow CompareList(db::Connection& conn, const LoadedRows& loaded)
+{
+    ListNow result;
+    const QList<QVariantMap> now = StoredRows(conn, loaded);
+    if (!loaded.compared) {
+        result.lost = true;
+        return result;
+    }
+    const QStringList columns = ComparedColumns(loaded, now);
+    QStringList unmatched = Seen(loaded.rows, columns);
+    for (const QVariantMap& row : now) {
+        const QString seen = RowSeen(row, columns);
+        if (seen.isEmpty())
+            continue;
+        if (!unmatched.removeOne(seen))
+            result.added << row;
+    }
+    result.lost = !unmatched.isEmpty();
+    return result;
+}
+
+bool SameStoredValue(const QVariant& loaded, const QVariant& now)
+{
+    return Seen(loaded) == Seen(now);
+}
+
+}  // namespace modGlobals
