@@ -48,29 +48,32 @@ QString InTree(const char* compiledName)
     return {};
 }
 
-// A question to the server's catalogue names its table and column in its values: they are put in its text,
-// so the names test reads what was asked.
+// A question to the server's catalogue names its table and column in its values (the arguments of COL_LENGTH
+// and OBJECT_ID, a database's list of columns asked for TABLE_NAME and COLUMN_NAME): they are put in its
+// text, so the names test reads what was asked.
 QString WithCatalogueNames(const QString& sql, const QVariantList& params)
 {
-    static const QRegularExpression question(QStringLiteral("\\b(COL_LENGTH|OBJECT_ID)\\s*\\(([^)]*)\\)"),
+    static const QRegularExpression question(QStringLiteral("\\b(COL_LENGTH|OBJECT_ID)\\s*\\(([^)]*)\\)|\\b(?:TABLE_NAME|COLUMN_NAME)(\\s*=\\s*\\?)"),
                                              QRegularExpression::CaseInsensitiveOption);
-    if (!sql.contains(QLatin1String("COL_LENGTH"), Qt::CaseInsensitive) && !sql.contains(QLatin1String("OBJECT_ID"), Qt::CaseInsensitive))
+    if (!sql.contains(QLatin1String("COL_LENGTH"), Qt::CaseInsensitive) && !sql.contains(QLatin1String("OBJECT_ID"), Qt::CaseInsensitive) &&
+        !sql.contains(QLatin1String("INFORMATION_SCHEMA.COLUMNS"), Qt::CaseInsensitive))
         return sql;
     QString text;
     qsizetype done = 0;
     int mark = 0;  // the '?' of the statement reached so far
     for (auto it = question.globalMatch(sql); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        mark += QStringView(sql).mid(done, match.capturedStart(2) - done).count(u'?');
-        text += sql.mid(done, match.capturedStart(2) - done);
-        QString arguments = match.captured(2);
+        const int group = match.capturedLength(3) > 0 ? 3 : 2;
+        mark += QStringView(sql).mid(done, match.capturedStart(group) - done).count(u'?');
+        text += sql.mid(done, match.capturedStart(group) - done);
+        QString arguments = match.captured(group);
         for (qsizetype at = arguments.indexOf(u'?'); at >= 0; at = arguments.indexOf(u'?', at)) {
             const QString value = u'\'' + params.value(mark++).toString().replace(u'\'', QLatin1String("''")) + u'\'';
             arguments.replace(at, 1, value);
             at += value.size();
         }
         text += arguments;
-        done = match.capturedEnd(2);
+        done = match.capturedEnd(group);
     }
     return text + sql.mid(done);
 }

@@ -504,10 +504,24 @@ Use ReadSent(const QList<QPair<QString, QString>>& placesAndStatements, const Sc
     static const QRegularExpression asked(
         QStringLiteral("\\b(?:COL_LENGTH\\s*\\(\\s*'([^']*)'\\s*,\\s*'([^']*)'\\s*\\)|OBJECT_ID\\s*\\(\\s*'([^']*)'\\s*\\))"),
         QRegularExpression::CaseInsensitiveOption);
+    // A database's list of its columns, asked for a table's column by name.
+    static const QRegularExpression listed(QStringLiteral("\\b(\\w+)\\s*\\.\\s*INFORMATION_SCHEMA\\s*\\.\\s*COLUMNS\\b(.*?)(?=\\bUNION\\b|$)"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pair(QStringLiteral("\\bTABLE_NAME\\s*=\\s*'([^']*)'\\s+AND\\s+COLUMN_NAME\\s*=\\s*'([^']*)'"),
+                                         QRegularExpression::CaseInsensitiveOption);
     const Reader reader(schema);
     Use sent;
     for (const auto& [place, statement] : placesAndStatements) {
         NoteStatement(sent, reader.Statement(statement), place);
+        for (auto list = listed.globalMatch(statement); list.hasNext();) {
+            const QRegularExpressionMatch one = list.next();
+            for (auto it = pair.globalMatch(one.captured(2)); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString name = reader.Asked(one.captured(1) + QStringLiteral("..") + match.captured(1), match.captured(2));
+                if (!name.isEmpty())
+                    Note(sent.places, name, place);
+            }
+        }
         // A name the schema lacks is no table of the hospital's (a test's own, asked through the catalogue's
         // functions): the reading of the sources passes over such names alike.
         for (auto it = asked.globalMatch(statement); it.hasNext();) {
