@@ -104,12 +104,12 @@ public:
     };
     explicit Recorder(db::Connection& hospital) : hospital_(hospital) {}
 
-    db::Recordset Open(const QString& sql, const db::Params& params) override
+    db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
     {
         reads.push_back({sql, params, false});
         return hospital_.Open(sql, params);
     }
-    int Execute(const QString& sql, const db::Params&) override { qFatal("opening the order wrote: %s", qPrintable(sql)); }
+    int ExecuteStatement(const QString& sql, const db::Params&) override { qFatal("opening the order wrote: %s", qPrintable(sql)); }
     db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
     {
         reads.push_back({name, args, true});

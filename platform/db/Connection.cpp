@@ -5,6 +5,7 @@
 #include "platform/db/CommitCount.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/StatementWatch.h"
 
 namespace db {
 
@@ -28,9 +29,27 @@ const QString kEndedText = QStringLiteral(
     "until it has been rolled back.");
 }  // namespace
 
-void Connection::OpenRows(const QString& sql, const Params& params, const RowVisitor& visit)
+Recordset Connection::Open(const QString& sql, const Params& params, std::source_location from)
 {
-    VisitRows(Open(sql, params), visit);
+    Watch(sql, params, from);
+    return OpenStatement(sql, params);
+}
+
+int Connection::Execute(const QString& sql, const Params& params, std::source_location from)
+{
+    Watch(sql, params, from);
+    return ExecuteStatement(sql, params);
+}
+
+void Connection::OpenRows(const QString& sql, const Params& params, const RowVisitor& visit, std::source_location from)
+{
+    Watch(sql, params, from);
+    OpenStatementRows(sql, params, visit);
+}
+
+void Connection::OpenStatementRows(const QString& sql, const Params& params, const RowVisitor& visit)
+{
+    VisitRows(OpenStatement(sql, params), visit);
 }
 
 void Connection::CallRows(const QString& name, const Params& args, const RowVisitor& visit)

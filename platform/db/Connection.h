@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <source_location>
 
 #include "platform/db/CatalogueMemory.h"
 #include "platform/db/DbError.h"
@@ -23,14 +24,16 @@ class Connection {
 public:
     virtual ~Connection() = default;
 
-    // Runs a query (or an EXEC) and reads its rows.
-    virtual Recordset Open(const QString& sql, const Params& params = {}) = 0;
+    // Runs a query (or an EXEC) and reads its rows. `from` is where the caller sent it from, for the
+    // statement watch (StatementWatch.h); callers leave it to its default.
+    Recordset Open(const QString& sql, const Params& params = {}, std::source_location from = std::source_location::current());
     // Runs a statement; answers the rows it affected.
-    virtual int Execute(const QString& sql, const Params& params = {}) = 0;
+    int Execute(const QString& sql, const Params& params = {}, std::source_location from = std::source_location::current());
     // Calls DATABASE..name with its arguments in order, then the named output parameters.
     virtual ProcResult Call(const QString& name, const Params& args = {}, const QStringList& outputs = {}) = 0;
     // As Open and Call, but each row is handed to visit as it is read and none is kept (see RowView).
-    virtual void OpenRows(const QString& sql, const Params& params, const RowVisitor& visit);
+    void OpenRows(const QString& sql, const Params& params, const RowVisitor& visit,
+                  std::source_location from = std::source_location::current());
     virtual void CallRows(const QString& name, const Params& args, const RowVisitor& visit);
 
     // A transaction begun inside another is a savepoint: its rollback undoes only its own work.
@@ -61,6 +64,11 @@ public:
     CatalogueMemory& Catalogue() { return catalogue_; }
 
 protected:
+    // What each back-end does for Open, Execute and OpenRows.
+    virtual Recordset OpenStatement(const QString& sql, const Params& params) = 0;
+    virtual int ExecuteStatement(const QString& sql, const Params& params) = 0;
+    virtual void OpenStatementRows(const QString& sql, const Params& params, const RowVisitor& visit);
+
     // Runs one statement for a back-end: refused while the transaction is ended; a failure inside a
     // transaction asks the server whether the transaction lives on.
     template <class Run>

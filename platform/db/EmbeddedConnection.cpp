@@ -27,6 +27,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqliteRows.h"
 #include "platform/db/StatementCount.h"
+#include "platform/db/StatementWatch.h"
 #include "platform/db/StoredTexts.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/db/UnknownNames.h"
@@ -103,7 +104,7 @@ public:
 
     ~EmbeddedConnection() override { Close(); }
 
-    Recordset Open(const QString& sql, const Params& params) override
+    Recordset OpenStatement(const QString& sql, const Params& params) override
     {
         // The last identity this connection made is the handle's to tell: no statement needed to ask it.
         if (params.isEmpty() && sql == kScopeIdentity) {
@@ -113,7 +114,7 @@ public:
         return Statement(sql, false, [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).rows; });
     }
     // A statement run for its changes outside a transaction waits for its turn like a transaction does.
-    int Execute(const QString& sql, const Params& params) override
+    int ExecuteStatement(const QString& sql, const Params& params) override
     {
         RefuseWriteWhileReading(sql);
         // A plain statement's values are checked as a procedure's arguments are (the person record is
@@ -133,7 +134,7 @@ public:
     {
         CallWith(name, args, {}, &visit);
     }
-    void OpenRows(const QString& sql, const Params& params, const RowVisitor& visit) override
+    void OpenStatementRows(const QString& sql, const Params& params, const RowVisitor& visit) override
     {
         Statement(sql, false, [&](std::shared_ptr<PreparedBatch> kept) {
             Run(sql, params, std::move(kept), &visit);
@@ -158,6 +159,7 @@ public:
         const Params received = ReceivedArguments(*def, args);
         ProcContext context{{*this, received}, {}};
         context.visit = visit;
+        const ServerWork own;
         if (def->reads) {
             // A reader takes no write turn: it runs as plain reads, inside the caller's transaction if any.
             const ProcedureDef* outer = reading_;

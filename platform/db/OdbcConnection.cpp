@@ -50,7 +50,7 @@ public:
         QSqlDatabase::removeDatabase(name_);
     }
 
-    Recordset Open(const QString& sql, const Params& params) override
+    Recordset OpenStatement(const QString& sql, const Params& params) override
     {
         return Guarded(sql, [&] {
             tsql::RefuseTransactionControl(sql);
@@ -59,7 +59,7 @@ public:
         });
     }
 
-    int Execute(const QString& sql, const Params& params) override
+    int ExecuteStatement(const QString& sql, const Params& params) override
     {
         return Guarded(sql, [&] {
             tsql::RefuseTransactionControl(sql);

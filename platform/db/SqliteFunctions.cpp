@@ -12,6 +12,7 @@
 #include "platform/db/DateStyles.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/StatementWatch.h"
 #include "platform/db/FunctionRegistry.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
@@ -574,6 +575,7 @@ void CallServerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     for (int i = 0; i < argc; ++i)
         args.append(ArgValue(argv[i]));
     try {
+        const ServerWork own;
         ResultValue(ctx, function->def->body(CallContext{*function->conn, args}));
     } catch (const DbError& e) {
         ResultError(ctx, e.ServerText());

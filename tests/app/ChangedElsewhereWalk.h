@@ -42,15 +42,15 @@ public:
     };
     QList<Noted> noted;
 
-    db::Recordset Open(const QString& sql, const db::Params& params) override
+    db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
     {
         noted.append({sql, false, Current()});
-        return PassedToHospital::Open(sql, params);
+        return PassedToHospital::OpenStatement(sql, params);
     }
-    int Execute(const QString& sql, const db::Params& params) override
+    int ExecuteStatement(const QString& sql, const db::Params& params) override
     {
         noted.append({sql, true, Current()});
-        return PassedToHospital::Execute(sql, params);
+        return PassedToHospital::ExecuteStatement(sql, params);
     }
     QString Describe() const override { return QStringLiteral("a hospital whose transactions are noted"); }
 

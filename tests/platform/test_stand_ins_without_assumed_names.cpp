@@ -6,11 +6,11 @@
 // the one message that names that table.
 #include <QMap>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSet>
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/WithoutAssumedNames.h"
@@ -18,6 +18,7 @@
 namespace {
 
 const QString kDone = QStringLiteral("done");
+const QString kOwnBuffers = QStringLiteral("(the connection's own print buffers)");
 
 // The stand-ins whose whole work is a table of the program's own choosing (a staging table, a form, a record
 // the hospital's documents do not describe): on a server without it they stop with the one message.
@@ -43,6 +44,20 @@ const QMap<QString, QString> kOwnTable = {
     {"STATION..sp_Save_Oxygen_Monitoring", "STATION..tbOxygenMonitoring"},
 };
 
+// The stand-ins that, on a file without one assumed column, leave out rows they write on the full file (some
+// or all of them there): the rows are found or told apart by nothing else.
+struct LeftOut {
+    const char* procedure;
+    QString rows;         // a table, or the connection's own print buffers
+    const char* without;  // the assumed table.column
+};
+const LeftOut kLeftOut[] = {
+    // An assessment's lines are found by its number.
+    {"PATIENT_DATA..sp_ER_PrintAssessment", kOwnBuffers, "BILLING..tbCashAssessment.AssessNum"},
+    // A bill's line is told from its reversal by its quantity: the slip's stock card lines are printed again.
+    {"PATIENT_DATA..sp_ER_ReprintChargeSlip", kOwnBuffers, "BILLING..tbBillOPDailyOut.Quantity"},
+};
+
 class StandInsWithoutAssumedNamesTest : public ErTest {
 protected:
     void SetUp() override
@@ -60,6 +75,20 @@ protected:
         };
         standingCashLine_ = standingLine(QStringLiteral("CASH"));
         standingVisitLine_ = standingLine(kLineVisit);
+        // The visit's requests to each department, open and not charged yet, sent by the test user; the
+        // laboratory's staged for its form as the chart stages it.
+        const QString sent = QStringLiteral("2026-12-14 09:00:00");
+        for (const char* department : {"XR", "US", "CT", "HS", "LB"})
+            InsertRow(QStringLiteral("STATION..tbNurseCommunicationFile"),
+                      {{"IDNum", idNum_}, {"HospNum", hospNum_}, {"RevenueID", department}, {"ItemID", QStringLiteral("%1-1").arg(department)},
+                       {"Quantity", 1}, {"Amount", 100}, {"Description", "EXAM"}, {"RequestBy", TestUser()}, {"RequestDate", sent},
+                       {"RecordStatus", QString()}});
+        InsertRow(QStringLiteral("STATION..tbNurse_StatRequest"), {{"ItemID", "LB-1"}, {"UserID", TestUser()}, {"RequestDate", sent}});
+        // This workstation's staged credit memo and laboratory request form.
+        InsertRow(QStringLiteral("INVENTORY..tbPharmaCMPrint"),
+                  {{"UserID", TestUser()}, {"IDNum", idNum_}, {"RefNum", "CM1"}, {"Workstation", db::WorkstationName()}});
+        InsertRow(QStringLiteral("LABORATORY..tbLabRequestForm"), {{"OwnerID", TestUser()}, {"HostName", db::WorkstationName()}});
+        build::NoteRowsWritten(Db());
     }
 
     // A value for a parameter as the program sends it: the procedure's own where the name alone does not
@@ -80,6 +109,44 @@ protected:
             {QStringLiteral("STATION..Nurse_SendDcrNotice @AutoDateTime"), QStringLiteral("0")},
             // The sixth slot is one the file holds whatever the visit's own doctor columns.
             {QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors @Dr6"), QStringLiteral("D003")},
+            // Rows of the demo hospital each works on: an admission, one with a discharge order sent, a
+            // charge slip, an assessment, a pending OR schedule request, an open request, a nurse's note, a
+            // result to print and one to receive.
+            {QStringLiteral("PATIENT_DATA..sp_Adm_PatientData @IDNum"), QStringLiteral("2650001")},
+            {QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer @IdNum"), QStringLiteral("2650001")},
+            {QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer @RoomID"), QStringLiteral("305")},
+            {QStringLiteral("PATIENT_DATA..spER_ClearPatientForDischarge @IdNum"), QStringLiteral("2650003")},
+            {QStringLiteral("PATIENT_DATA..sp_ER_ReprintChargeSlip @ChargeSlip"), QStringLiteral("C1006T")},
+            {QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment @AssessNum"), QStringLiteral("ER1001")},
+            {QStringLiteral("PATIENT_DATA..ER_SummaryService @DateFrom"), QStringLiteral("12/01/2026")},
+            {QStringLiteral("PATIENT_DATA..ER_SummaryService @DateTo"), QStringLiteral("12/14/2026")},
+            {QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request @IdNum"), QStringLiteral("2600005B")},
+            {QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request @ProcedureID"), QStringLiteral("O003")},
+            {QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request @RequestID"), QStringLiteral("1")},
+            {QStringLiteral("STATION..sp_Nurse_Revoke_Request @RequestNum"), QStringLiteral("2")},
+            {QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New @TransNum"), QStringLiteral("1")},
+            {QStringLiteral("STATION..sp_Comm_UpdateMasterFile @RequestNum"), QStringLiteral("LB-260116")},
+            {QStringLiteral("STATION..sp_Comm_UpdateMasterFile @RevenueID"), QStringLiteral("LB")},
+            {QStringLiteral("STATION..SaveLabResultAcknowledgement @IdNum"), QStringLiteral("2600003B")},
+            {QStringLiteral("STATION..SaveLabResultAcknowledgement @LabExamID"), QStringLiteral("L060")},
+            {QStringLiteral("STATION..SaveLabResultAcknowledgement @RequestNum"), QStringLiteral("LB-260102")},
+            {QStringLiteral("STATION..SaveERMarkupValues @MarkupID"), QStringLiteral("NEW")},
+            {QStringLiteral("INVENTORY..Pharma_EraseCM @strID VARCHAR(10)"), TestUser()},
+            {QStringLiteral("INVENTORY..Pharma_EraseCM @strIdNum VARCHAR(10)"), idNum_},
+            {QStringLiteral("INVENTORY..Pharma_EraseCM @strRefNum VARCHAR(10)"), QStringLiteral("CM1")},
+            // The ER record's history of the visit: the person, the visit, its admission and no discharge.
+            {QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory @Arg1"), hospNum_},
+            {QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory @Arg2"), idNum_},
+            {QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory @Arg22"), QStringLiteral("12/14/2026 09:00:00 AM")},
+            {QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory @Arg23"), QStringLiteral("Null")},
+            // A visit discharged, to take its discharge back.
+            {QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge @HospNum"), QStringLiteral("100001")},
+            {QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge @IDNum"), QStringLiteral("2600025B")},
+            // A height and weight, a transplant and a dialysis other than the visit's stored none.
+            {QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT @Height"), QStringLiteral("170")},
+            {QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT @Weight"), QStringLiteral("65")},
+            {QStringLiteral("STATION..sp_Nurse_Update_OtherInfo @TransplantID"), QStringLiteral("1")},
+            {QStringLiteral("STATION..sp_Nurse_Update_OtherInfo @DialysisID"), QStringLiteral("1")},
         };
         const auto given = own.constFind(procedure + u' ' + param);
         if (given != own.constEnd())
@@ -101,23 +168,25 @@ protected:
         return QString();
     }
 
-    // The rows the connection has written since it opened (SQLite's count, which a rollback does not undo).
+    // The rows the connection has written since it opened (SQLite's count, which a rollback does not undo,
+    // and which counts the file's note of each row besides the row).
     qint64 RowsWritten() { return Db().Open(QStringLiteral("SELECT total_changes()")).Number(0); }
 
-    // "done" or what stopped it; written tells whether it wrote any row.
-    QString Outcome(const db::ProcedureDef& def, bool* written = nullptr)
+    // "done" or what stopped it, and the rows it wrote: those of the file's tables with their documented
+    // values (an update that changed none of them as the table and "UPDATE" alone), and one line for each
+    // row it wrote in the connection's own print buffers, which no note follows (the rest of the count).
+    QString Outcome(const db::ProcedureDef& def, QStringList& rows)
     {
         const qint64 before = RowsWritten();
-        const auto note = qScopeGuard([&] {
-            if (written)
-                *written = RowsWritten() > before;
-        });
         db::Params args;
         for (const QString& param : def.params)
             args << ValueFor(def.name, param);
         try {
             db::Transaction trans(Db());
             Db().Call(def.name, args);
+            rows = build::RowsNoted(Db());
+            for (qint64 buffered = RowsWritten() - before - 2 * rows.size(); buffered > 0; --buffered)
+                rows << kOwnBuffers;
             trans.Rollback();
             return kDone;
         } catch (const db::DbError& error) {
@@ -139,31 +208,51 @@ protected:
 
 TEST_F(StandInsWithoutAssumedNamesTest, EveryWritingStandInWritesWhatTheHospitalIsDocumentedToHold)
 {
+    QSet<QString> assumed, assumedTables;
+    for (const db::AssumedName& name : db::AssumedNames()) {
+        assumed << (name.column.isEmpty() ? name.table : name.table + u'.' + name.column);
+        if (name.column.isEmpty())
+            assumedTables << name.table;
+    }
+    const auto of = [](const QString& rows) { return [rows](const QString& row) { return row == rows || row.startsWith(rows + u' '); }; };
+    const auto unchanged = [](const QString& row) { return row.endsWith(QLatin1String(" UPDATE")); };
     QList<const db::ProcedureDef*> writers;
     for (const db::ProcedureDef* def : server::Procedures()->All())
         if (!def->reads)
             writers << def;
     QMap<QString, QString> onFullFile;
-    QSet<QString> writeOnFullFile;
+    QMap<QString, QStringList> rowsOnFullFile;
     for (const db::ProcedureDef* def : writers) {
-        bool written = false;
-        onFullFile[def->name] = Outcome(*def, &written);
-        if (written)
-            writeOnFullFile << def->name;
+        SCOPED_TRACE(def->name.toStdString());
+        onFullFile[def->name] = Outcome(*def, rowsOnFullFile[def->name]);
+        EXPECT_FALSE(rowsOnFullFile[def->name].isEmpty()) << "the walk must call it with values that make it write";
     }
     build::StripAssumedNames(Db());
+    build::NoteRowsWritten(Db());
     for (const db::ProcedureDef* def : writers) {
         SCOPED_TRACE(def->name.toStdString());
         ASSERT_EQ(onFullFile[def->name], kDone) << "the walk must call it with values it takes";
-        bool written = false;
-        const QString stripped = Outcome(*def, &written);
+        QStringList rows;
+        const QString stripped = Outcome(*def, rows);
         if (kOwnTable.contains(def->name)) {
             EXPECT_EQ(stripped, db::LacksTableText(kOwnTable[def->name]));
-        } else {
-            EXPECT_EQ(stripped, kDone);
-            // Its rows are written, with what the server keeps of them.
-            EXPECT_EQ(written, writeOnFullFile.contains(def->name));
+            continue;
         }
+        EXPECT_EQ(stripped, kDone);
+        // The same rows of every table the file still holds, with the same documented values, and as many of
+        // its print buffers; but fewer of those left out without their column.
+        QStringList expected = rowsOnFullFile[def->name];
+        expected.removeIf(unchanged);
+        rows.removeIf(unchanged);
+        for (const QString& table : std::as_const(assumedTables))
+            expected.removeIf(of(table));
+        for (const LeftOut& left : kLeftOut) {
+            if (def->name == QLatin1String(left.procedure)) {
+                EXPECT_TRUE(assumed.contains(QLatin1String(left.without))) << left.without;
+                EXPECT_LT(rows.removeIf(of(left.rows)), expected.removeIf(of(left.rows))) << left.rows.toStdString();
+            }
+        }
+        EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     }
 }
 

@@ -12,7 +12,7 @@ public:
     explicit NotingConnection(db::Connection& hospital) : hospital_(hospital) {}
     QStringList noted;
 
-    db::Recordset Open(const QString& sql, const db::Params& params) override
+    db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
     {
         const char* tables[] = {"tbOutPatient", "tbPatient", "tbMaster"};
         for (const char* table : tables)
@@ -22,7 +22,7 @@ public:
             }
         return hospital_.Open(sql, params);
     }
-    int Execute(const QString& sql, const db::Params& params) override { return hospital_.Execute(sql, params); }
+    int ExecuteStatement(const QString& sql, const db::Params& params) override { return hospital_.Execute(sql, params); }
     db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
     {
         Note(name.section(QLatin1Char('.'), -1), args);

@@ -87,11 +87,11 @@ TEST_F(RequestRowsTest, TheNumberReadBackFromATextColumnIsTheNewestAsANumber)
     class TextNumbers : public PassedToHospital {
     public:
         using PassedToHospital::PassedToHospital;
-        db::Recordset Open(const QString& sql, const db::Params& params) override
+        db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
         {
             QString onText = sql;
             onText.replace(QStringLiteral("STATION..tbNurseCommunicationFile"), QStringLiteral("STATION..tbTextNumberedRequests"));
-            return PassedToHospital::Open(onText, params);
+            return PassedToHospital::OpenStatement(onText, params);
         }
         db::ProcResult Call(const QString&, const db::Params&, const QStringList&) override { return {}; }
         QString Describe() const override { return QStringLiteral("a hospital that keeps request numbers as text"); }

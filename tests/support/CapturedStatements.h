@@ -40,17 +40,17 @@ public:
         return count;
     }
 
-    db::Recordset Open(const QString& sql, const db::Params& params) override
+    db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
     {
         opened.append({sql, params});
         sent.append(sql);
-        return PassedToHospital::Open(sql, params);
+        return PassedToHospital::OpenStatement(sql, params);
     }
-    int Execute(const QString& sql, const db::Params& params) override
+    int ExecuteStatement(const QString& sql, const db::Params& params) override
     {
         executed.append({sql, params});
         sent.append(sql);
-        return PassedToHospital::Execute(sql, params);
+        return PassedToHospital::ExecuteStatement(sql, params);
     }
     db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
     {

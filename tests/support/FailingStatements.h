@@ -30,12 +30,12 @@ public:
     // server that answers again, for the windows that keep the connection they loaded with.
     void FailOnlyFirst(int count) { failOnly_ = count; }
 
-    db::Recordset Open(const QString& sql, const db::Params& params) override
+    db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
     {
         FailOn(sql);
         return hospital_.Open(sql, params);
     }
-    int Execute(const QString& sql, const db::Params& params) override
+    int ExecuteStatement(const QString& sql, const db::Params& params) override
     {
         FailOn(sql);
         return hospital_.Execute(sql, params);

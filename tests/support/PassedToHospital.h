@@ -13,8 +13,8 @@ public:
     }
     ~PassedToHospital() override { session::App().session.connection = previous_; }
 
-    db::Recordset Open(const QString& sql, const db::Params& params) override { return hospital_.Open(sql, params); }
-    int Execute(const QString& sql, const db::Params& params) override { return hospital_.Execute(sql, params); }
+    db::Recordset OpenStatement(const QString& sql, const db::Params& params) override { return hospital_.Open(sql, params); }
+    int ExecuteStatement(const QString& sql, const db::Params& params) override { return hospital_.Execute(sql, params); }
     db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
     {
         return hospital_.Call(name, args, outputs);

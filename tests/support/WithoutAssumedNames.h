@@ -21,6 +21,15 @@ void StripAssumedNames(db::Connection& conn);
 // connection's own print buffers follow the file.
 void DropColumn(db::Connection& conn, const QString& table, const QString& column);
 
+// Notes, from now on, each row inserted, updated or deleted in each table of the hospital's file, with its
+// values in the columns not on the list of assumed names (by triggers of the file's own, so that a rollback
+// takes a note back with its row). StripAssumedNames ends the notes: note again after it. The connection's
+// own print buffers are not noted.
+void NoteRowsWritten(db::Connection& conn);
+// The rows noted, in order of their text: "<table> <INSERT|UPDATE|DELETE> <values>", an update that changed
+// none of those values as "<table> UPDATE" alone.
+QStringList RowsNoted(db::Connection& conn);
+
 // The texts among the given ones that show a server's raw failure for a table or column it does not know,
 // which the program must never pass on to the user.
 QStringList RawNameFailures(const QStringList& texts);

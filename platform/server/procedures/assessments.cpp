@@ -234,12 +234,13 @@ void ClinicalAssessmentStatus(db::ProcContext& ctx)
 // A hospital's table without the receipt column tells no line as paid.
 void RevokeAssessment(db::ProcContext& ctx)
 {
-    const QString receipt = db::KeptOr(ctx.conn, QStringLiteral("BILLING..tbCashAssessment"), QStringLiteral("ORNumber"), QStringLiteral("NULL"));
-    ctx.conn.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = 'R', RevokeBy = ?, RevokeDate = GETDATE(),"
-                                    " RevokeReason = ? WHERE LineID = ? AND IDNum = ? AND ISNULL(RecordStatus, '') = ''"
-                                    " AND ISNULL(%1, '') = ''")
-                         .arg(receipt),
-                     {TextArg(ctx, 2), ctx.Text(3).trimmed(), IntArg(ctx, 1), TextArg(ctx, 0)});
+    const QString table = QStringLiteral("BILLING..tbCashAssessment");
+    const QString receipt = db::KeptOr(ctx.conn, table, QStringLiteral("ORNumber"), QStringLiteral("NULL"));
+    const db::KeptAssignments reason = db::KeepAssignments(ctx.conn, table, {{QStringLiteral("RevokeReason"), ctx.Text(3).trimmed()}});
+    ctx.conn.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = 'R', RevokeBy = ?, RevokeDate = GETDATE()%1"
+                                    " WHERE LineID = ? AND IDNum = ? AND ISNULL(RecordStatus, '') = '' AND ISNULL(%2, '') = ''")
+                         .arg(reason.sets.isEmpty() ? QString() : QStringLiteral(", ") + reason.sets, receipt),
+                     db::Params{TextArg(ctx, 2)} + reason.binds + db::Params{IntArg(ctx, 1), TextArg(ctx, 0)});
 }
 
 // (item, advice number, receipt, patient, department, unit price, quantity, amount, user): the paid line

@@ -53,13 +53,19 @@ void SendDcrNotice(db::ProcContext& ctx)
 // (IdNum): the visit's notice as the order window reads it back.
 void CheckDcrNotice(db::ProcContext& ctx)
 {
-    // A file that keeps no date of sending answers the notice undated.
-    const bool dated = db::KeepsColumn(ctx.conn, QStringLiteral("STATION..tbNurseDischargeNotice"), QStringLiteral("NoticeDate"));
-    ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, %1 AS Noticedate, OrderedDate, BillUpTo, OperationDate, "
-                       "FinalDiagnosis, Procedures, MedicalFees, Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?")
-            .arg(dated ? QStringLiteral("NoticeDate") : QStringLiteral("NULL")),
-        {TextArg(ctx, 0)});
+    // A file that keeps no date of sending answers the notice undated, and one without a text's column
+    // answers it empty.
+    const QString notice = QStringLiteral("STATION..tbNurseDischargeNotice");
+    const auto kept = [&](const char* column, const char* otherwise) {
+        return db::KeptOr(ctx.conn, notice, QLatin1String(column), QLatin1String(otherwise)) + QStringLiteral(" AS ") + QLatin1String(column);
+    };
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, %1, OrderedDate, BillUpTo, OperationDate, %2, %3, %4, %5 "
+                                                   "FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?")
+                                        .arg(db::KeptOr(ctx.conn, notice, QStringLiteral("NoticeDate"), QStringLiteral("NULL")) +
+                                                 QStringLiteral(" AS Noticedate"),
+                                             kept("FinalDiagnosis", "''"), kept("Procedures", "''"), kept("MedicalFees", "''"),
+                                             kept("Remarks", "''")),
+                                    {TextArg(ctx, 0)});
 }
 
 // (IdNum): the order's diagnoses in the grid's nine columns: the hidden description, ICD, RVS, the saved

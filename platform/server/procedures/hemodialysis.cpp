@@ -1,6 +1,7 @@
 // HEMODIALYSIS procedures: the notifications the ER sends to the hemodialysis unit, their list and
 // their revocation.
 #include "platform/db/DbError.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -13,19 +14,16 @@ namespace {
 // notification is pending until revoked.
 void SaveRequest(db::ProcContext& ctx)
 {
-    QVariantList values{TextArg(ctx, 0), TextArg(ctx, 1), DateArg(ctx, 2)};
-    for (int i = 3; i <= 5; ++i)
-        values << ctx.Text(i);
-    values << DateArg(ctx, 6);
-    for (int i = 7; i <= 23; ++i)
-        values << ctx.Text(i);
-    values << QStringLiteral("ER");
-    ctx.conn.Execute(QStringLiteral("INSERT INTO HEMODIALYSIS..tbHemo_Communication (hospnum, idnum, Transdate, WardID, RoomID, "
-                                    "PatientClass, HemoDate, Duration, AccessType, DialyzerID, ConsultantID, ResidentID, Diagnosis, "
-                                    "Dialyzate, Heparin, Others, ProtamineSulfate, TransType, PatientType, Treatment, Priority, BFR, "
-                                    "DFR, UserID, StationID, recordstatus) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')"),
-                     values);
+    static const char* const columns[] = {"hospnum",  "idnum",        "Transdate",  "WardID",      "RoomID",       "PatientClass",
+                                          "HemoDate", "Duration",     "AccessType", "DialyzerID",  "ConsultantID", "ResidentID",
+                                          "Diagnosis", "Dialyzate",   "Heparin",    "Others",      "ProtamineSulfate", "TransType",
+                                          "PatientType", "Treatment", "Priority",   "BFR",         "DFR",          "UserID"};
+    db::ColumnValues values;
+    for (int i = 0; i < 24; ++i)
+        values.append({QLatin1String(columns[i]), i < 2 ? QVariant(TextArg(ctx, i)) : i == 2 || i == 6 ? DateArg(ctx, i) : QVariant(ctx.Text(i))});
+    values.append({QStringLiteral("StationID"), QStringLiteral("ER")});
+    values.append({QStringLiteral("recordstatus"), QString()});
+    db::InsertKept(ctx.conn, QStringLiteral("HEMODIALYSIS..tbHemo_Communication"), values);
 }
 
 // (station): the station's notifications, newest first. The second column is the key the revocation takes.

@@ -1,5 +1,6 @@
 // The registration's extras on the embedded hospital server: the person's further master data, and the
 // site panel of trauma, seafarer and special-patient data.
+#include "platform/db/KeptColumns.h"
 #include "platform/db/ProcedureMarks.h"
 #include "platform/server/Procedures.h"
 
@@ -17,9 +18,18 @@ QString Plain(const db::CallContext& ctx, int index)
 // (hospital number): one row of the person's further master data, or none for a person not on file.
 void GetOtherMasterInfo(db::ProcContext& ctx)
 {
+    // The mobile, e-mail, household and position are the program's own columns: read where the file keeps them.
+    const QString master = QStringLiteral("PATIENT_DATA..tbMaster");
+    const auto kept = [&](const char* column) {
+        return db::KeptOr(ctx.conn, master, QLatin1String(column), QStringLiteral("NULL"), QStringLiteral("M")) + QStringLiteral(" AS ") +
+               QLatin1String(column);
+    };
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT M.CellNum, M.Email, M.Household, M.SpouseEmail, M.SpouseEMPName, M.SpouseEMPAddress, "
-                       "M.SpouseEMPTelNum, M.SpouseEMPFax, M.EmployerFax, M.EmployerEmail, M.Position, M.Insurance, "
+        QStringLiteral("SELECT ") + kept("CellNum") + QStringLiteral(", ") + kept("Email") + QStringLiteral(", ") + kept("Household") +
+        QStringLiteral(", M.SpouseEmail, M.SpouseEMPName, M.SpouseEMPAddress, "
+                       "M.SpouseEMPTelNum, M.SpouseEMPFax, M.EmployerFax, M.EmployerEmail, ") +
+        kept("Position") +
+        QStringLiteral(", M.Insurance, "
                        "M.SeniorCitizenID, M.EmbarkedDate, M.DisEmbarkedDate, M2.Philhealth, M.EmploymentLocation, "
                        "M.EmploymentType "
                        "FROM PATIENT_DATA..tbMaster M LEFT OUTER JOIN PATIENT_DATA..tbMaster2 M2 ON M2.HospNum = M.HospNum "
@@ -34,14 +44,23 @@ void GetOtherMasterInfo(db::ProcContext& ctx)
 void UpdateOtherMasterInfo(db::ProcContext& ctx)
 {
     const QString hospNum = TextArg(ctx, 0);
-    ctx.conn.Execute(
-        QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET CellNum = ?, Email = ?, Position = ?, EmploymentType = ?, "
-                       "EmploymentLocation = ?, EmployerFax = ?, EmployerEmail = ?, SpouseEMPName = ?, SpouseEMPAddress = ?, "
-                       "SpouseEMPTelNum = ?, SpouseEMPFax = ?, SpouseEmail = ?, Insurance = ?, Household = ? "
-                       "WHERE HospNum = ?"),
-        {Plain(ctx, 1), Plain(ctx, 2), Plain(ctx, 3), IntArg(ctx, 4), TextArg(ctx, 5), Plain(ctx, 6), Plain(ctx, 7),
-         Plain(ctx, 8), Plain(ctx, 9), Plain(ctx, 10), Plain(ctx, 11), Plain(ctx, 12), Plain(ctx, 14), Plain(ctx, 15),
-         hospNum});
+    // The mobile, e-mail, position and household are the program's own columns: written where the file keeps them.
+    db::UpdateKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbMaster"),
+                   {{QStringLiteral("CellNum"), Plain(ctx, 1)},
+                    {QStringLiteral("Email"), Plain(ctx, 2)},
+                    {QStringLiteral("Position"), Plain(ctx, 3)},
+                    {QStringLiteral("EmploymentType"), IntArg(ctx, 4)},
+                    {QStringLiteral("EmploymentLocation"), TextArg(ctx, 5)},
+                    {QStringLiteral("EmployerFax"), Plain(ctx, 6)},
+                    {QStringLiteral("EmployerEmail"), Plain(ctx, 7)},
+                    {QStringLiteral("SpouseEMPName"), Plain(ctx, 8)},
+                    {QStringLiteral("SpouseEMPAddress"), Plain(ctx, 9)},
+                    {QStringLiteral("SpouseEMPTelNum"), Plain(ctx, 10)},
+                    {QStringLiteral("SpouseEMPFax"), Plain(ctx, 11)},
+                    {QStringLiteral("SpouseEmail"), Plain(ctx, 12)},
+                    {QStringLiteral("Insurance"), Plain(ctx, 14)},
+                    {QStringLiteral("Household"), Plain(ctx, 15)}},
+                   QStringLiteral("HospNum = ?"), {hospNum});
     const QString philhealth = TextArg(ctx, 13);
     const QVariant answer = philhealth.isEmpty() ? QVariant() : QVariant(philhealth);
     if (ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET Philhealth = ? WHERE HospNum = ?"),

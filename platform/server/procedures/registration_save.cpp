@@ -124,8 +124,9 @@ void InsertUpdateInformant(db::ProcContext& ctx)
 // (hospital number, name, birth date): one dependent of the person.
 void SaveMasterDependent(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES (?, ?, ?)"),
-                     {TextArg(ctx, 0), TextArg(ctx, 1), DateArg(ctx, 2)});
+    db::InsertKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbMasterDependent"),
+                   {{QStringLiteral("SeqNum"), TextArg(ctx, 0)}, {QStringLiteral("DependentName"), TextArg(ctx, 1)},
+                    {QStringLiteral("BirthDate"), DateArg(ctx, 2)}});
 }
 
 // (out-patient visit number): discharges the patient's open out-patient visit when the ER registers the

@@ -13,6 +13,8 @@
 #include "tests/charges/PostChargesFixture.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/charges/DoctorsFeeScript.h"
+#include "tests/support/WithoutAssumedNames.h"
+#include "platform/db/Catalogue.h"
 
 namespace {
 
@@ -199,6 +201,33 @@ TEST_F(ChargeLookupTest, ServicesHeartStationAndZeroPrices)
     Settings([](session::HospitalSettings& s) { s.IsShowAmount = true; });
     Item(4, "ER", "E009");
     EXPECT_EQ(Line(4), "ER|E009|NO CHARGE SERVICE|1|0|0");
+}
+
+// The code search reads columns of the catalogues the hospital's documents do not give (rates, status): on a
+// server without one, typing an item says once which column it lacks, never the server's raw words, and the
+// line stays empty.
+TEST_F(ChargeLookupTest, ACatalogueColumnTheServerLacksIsNamedWhenAnItemIsTyped)
+{
+    const struct {
+        const char *table, *column, *dept, *item;
+    } cases[] = {
+        {"BUILD_FILE..tbCoOtherRevenue", "RateB", "ER", "E001"},
+        {"BUILD_FILE..tbCoHSExam", "Status", "HS", "H001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        charges::frmCharge::Unload();
+        Open();
+        build::DropColumn(Db(), QLatin1String(c.table), QLatin1String(c.column));
+        const qsizetype before = BoxTexts().size();
+        Ui().Answer(ui::Button::Ok);
+        Item(1, QLatin1String(c.dept), QLatin1String(c.item));
+        const QStringList said = BoxTexts().mid(before);
+        EXPECT_TRUE(build::RawNameFailures(said).isEmpty()) << said.join(u'\n').toStdString();
+        ASSERT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+        EXPECT_TRUE(said[0].startsWith(db::LacksColumnText(QLatin1String(c.table), QLatin1String(c.column)))) << said[0].toStdString();
+        EXPECT_EQ(Line(1).section(u'|', 1), "||||");
+    }
 }
 
 TEST_F(ChargeLookupTest, QuantitiesAgainstTheLinesOwnStock)

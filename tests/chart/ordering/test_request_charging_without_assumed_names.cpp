@@ -97,7 +97,8 @@ TEST_F(RequestChargingWithoutAssumedNamesTest, EachRequestIsChargedOnceUnderItsS
 
     chart::data::RevokeRequest({}, first[1], TestUser(), QStringLiteral("NOT NEEDED"));
     EXPECT_EQ(Column(first[1], QStringLiteral("RecordStatus")), "R");
-    EXPECT_EQ(Column(first[1], QStringLiteral("RevokeReason")), "NOT NEEDED");
+    // The reason has no column on such a server; who revoked it is kept.
+    EXPECT_EQ(Column(first[1], QStringLiteral("RevokeBy")), TestUser());
     EXPECT_EQ(Column(first[0], QStringLiteral("RecordStatus")), "");
 }
 

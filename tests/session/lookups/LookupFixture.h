@@ -9,8 +9,8 @@ class FailingConnection final : public db::Connection {
 public:
     static QString Text() { return QStringLiteral("The hospital server is not answering."); }
 
-    db::Recordset Open(const QString& sql, const db::Params&) override { throw db::DbError(Text(), sql); }
-    int Execute(const QString& sql, const db::Params&) override { throw db::DbError(Text(), sql); }
+    db::Recordset OpenStatement(const QString& sql, const db::Params&) override { throw db::DbError(Text(), sql); }
+    int ExecuteStatement(const QString& sql, const db::Params&) override { throw db::DbError(Text(), sql); }
     db::ProcResult Call(const QString& name, const db::Params&, const QStringList&) override { throw db::DbError(Text(), name); }
     QString CurrentDatabase() const override { return {}; }
     bool IsEmbedded() const override { return true; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,10 @@ struct Use {
     QMap<QString, QStringList> places;
 };
 Use ReadUses(const QString& sourceRoot, const Schema& schema);
+
+// What the statements the program sent name (StatementsSeen.h): each read as one statement, its place the one
+// that sent it; a question to the catalogue names the table or column it asks of.
+Use ReadSent(const QList<QPair<QString, QString>>& placesAndStatements, const Schema& schema);
 
 // A list of names: one a line, "DATABASE..table" or "DATABASE..table.Column"; '#' starts a comment.
 QStringList ReadNameList(const QString& path);

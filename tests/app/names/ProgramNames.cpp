@@ -1,9 +1,10 @@
-#include "tests/app/ProgramNames.h"
+#include "tests/app/names/ProgramNames.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 
 namespace program_names {
 
@@ -103,6 +104,102 @@ QList<Run> RunsOf(const QString& code)
     return runs;
 }
 
+// The text with `change` applied to what lies outside its string literals.
+QString OutsideLiterals(const QString& text, const std::function<QString(const QString&)>& change)
+{
+    QString done;
+    qsizetype at = 0;
+    for (const Literal& literal : LiteralsOf(text)) {
+        done += change(text.mid(at, literal.begin - at)) + text.mid(literal.begin, literal.end - literal.begin);
+        at = literal.end;
+    }
+    return done + change(text.mid(at));
+}
+
+// Where the arguments of a macro's use end (the index past its ')'), and the arguments, split at the commas
+// outside brackets and literals; -1 when the brackets do not close.
+qsizetype MacroArguments(const QString& code, qsizetype open, QStringList& arguments)
+{
+    int depth = 0;
+    qsizetype from = open + 1;
+    for (qsizetype i = open; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"') {
+            for (++i; i < code.size() && code[i] != u'"'; ++i)
+                i += code[i] == u'\\' ? 1 : 0;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && --depth == 0) {
+            arguments << code.mid(from, i - from).trimmed();
+            return i + 1;
+        } else if (c == u',' && depth == 1) {
+            arguments << code.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+    }
+    return -1;
+}
+
+// The code with the macros that hold string literals put in where they are used, as the preprocessor puts
+// them, so that a statement made of such macros is read whole. Each use keeps its lines.
+QString WithMacrosExpanded(QString code)
+{
+    static const QRegularExpression define(QStringLiteral("^[ \\t]*#[ \\t]*define[ \\t]+(\\w+)(\\(([^)]*)\\))?((?:[^\\n\\\\]|\\\\\\n|\\\\.)*)$"),
+                                           QRegularExpression::MultilineOption);
+    struct Macro {
+        QRegularExpression use;
+        QStringList params;
+        bool function;
+        QString body;
+    };
+    QList<Macro> macros;
+    QList<QRegularExpressionMatch> defines;
+    for (auto it = define.globalMatch(code); it.hasNext();)
+        defines.prepend(it.next());
+    for (const QRegularExpressionMatch& match : defines) {
+        const QString body = match.captured(4).replace(QStringLiteral("\\\n"), QStringLiteral(" ")).trimmed();
+        if (!body.contains(u'"'))
+            continue;
+        QStringList params;
+        for (const QString& param : match.captured(3).split(u',', Qt::SkipEmptyParts))
+            params << param.trimmed();
+        const bool function = match.capturedLength(2) > 0;
+        macros.append({QRegularExpression(QStringLiteral("\\b%1\\b%2").arg(match.captured(1), function ? QStringLiteral("\\s*\\(") : QString())),
+                       params, function, body});
+        code.replace(match.capturedStart(), match.capturedLength(), QString(match.captured(0).count(u'\n'), u'\n'));
+    }
+    // A macro's body may use another: a few rounds put in every one.
+    for (int round = 0; round < 4 && !macros.isEmpty(); ++round) {
+        bool changed = false;
+        for (const Macro& macro : std::as_const(macros)) {
+            qsizetype next = 0;
+            for (QRegularExpressionMatch use = macro.use.match(code); use.hasMatch(); use = macro.use.match(code, next)) {
+                QString expanded = macro.body;
+                qsizetype end = use.capturedEnd();
+                if (macro.function) {
+                    QStringList arguments;
+                    end = MacroArguments(code, use.capturedEnd() - 1, arguments);
+                    if (end < 0)
+                        break;
+                    expanded = OutsideLiterals(macro.body, [&](QString piece) {
+                        for (qsizetype k = 0; k < macro.params.size() && k < arguments.size(); ++k)
+                            piece.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(macro.params[k])), arguments[k]);
+                        return piece;
+                    });
+                }
+                const qsizetype lines = QStringView(code).mid(use.capturedStart(), end - use.capturedStart()).count(u'\n');
+                expanded += QString(lines, u'\n');
+                code.replace(use.capturedStart(), end - use.capturedStart(), expanded);
+                next = use.capturedStart() + expanded.size();
+                changed = true;
+            }
+        }
+        if (!changed)
+            break;
+    }
+    return code;
+}
+
 QString Canonical(const QString& table, const QHash<QString, QString>& spelled)
 {
     return spelled.value(table.toUpper());
@@ -111,7 +208,7 @@ QString Canonical(const QString& table, const QHash<QString, QString>& spelled)
 // What one statement names.
 struct Named {
     QSet<QString> tables;             // in the schema's spelling
-    QHash<QString, QString> byAlias;  // ALIAS -> table
+    QMultiHash<QString, QString> byAlias;  // ALIAS -> each table it is given (one statement may give it twice: a union)
     QSet<QString> pairs;              // "table.Column"
 };
 
@@ -166,9 +263,9 @@ public:
                 continue;  // a report's parameter field
             const QString column = match.captured(3).toUpper();
             if (!match.captured(2).isEmpty()) {
-                const QString table = named.byAlias.value(match.captured(2).toUpper());
-                if (!table.isEmpty() && columns_[table].contains(column))
-                    named.pairs.insert(table + u'.' + columns_[table].value(column));
+                for (const QString& table : named.byAlias.values(match.captured(2).toUpper()))
+                    if (columns_[table].contains(column))
+                        named.pairs.insert(table + u'.' + columns_[table].value(column));
                 continue;
             }
             if (afterAs.match(QStringView(body).left(match.capturedStart())).hasMatch())
@@ -178,6 +275,18 @@ public:
                     named.pairs.insert(table + u'.' + columns_[table].value(column));
         }
         return named;
+    }
+
+    // The table, or the table and column, that a name asked of the catalogue is, in the schema's spelling;
+    // empty when the schema lacks it.
+    QString Asked(QString table, const QString& column) const
+    {
+        static const QRegularExpression owner(QStringLiteral("\\.\\s*dbo\\s*\\."), QRegularExpression::CaseInsensitiveOption);
+        const QString spelledTable = spelled_.value(table.replace(owner, QStringLiteral("..")).trimmed().toUpper());
+        if (spelledTable.isEmpty() || column.isEmpty())
+            return spelledTable;
+        const QString spelledColumn = columns_.value(spelledTable).value(column.trimmed().toUpper());
+        return spelledColumn.isEmpty() ? QString() : spelledTable + u'.' + spelledColumn;
     }
 
     // The pairs a word names with any of the tables.
@@ -197,9 +306,9 @@ private:
     QRegularExpression table_;
 };
 
-void Note(Use& use, const QString& name, const QString& place)
+void Note(QMap<QString, QStringList>& placesByName, const QString& name, const QString& place)
 {
-    QStringList& places = use.places[name];
+    QStringList& places = placesByName[name];
     if (!places.contains(place))
         places.append(place);
 }
@@ -207,9 +316,9 @@ void Note(Use& use, const QString& name, const QString& place)
 void NoteStatement(Use& use, const Named& named, const QString& place)
 {
     for (const QString& table : named.tables)
-        Note(use, table, place);
+        Note(use.places, table, place);
     for (const QString& pair : named.pairs)
-        Note(use, pair, place);
+        Note(use.places, pair, place);
 }
 
 // What a literal that names no table is: a field read from a row, a piece of a statement (its table put in
@@ -238,8 +347,9 @@ bool KeptColumnsTable(const QString& code, const Run& run)
     return call.match(code.mid(from, run.begin - from)).hasMatch();
 }
 
-void ReadCode(Use& use, const Reader& reader, const QString& code, const QString& file)
+void ReadCode(Use& use, const Reader& reader, const QString& source, const QString& file)
 {
+    const QString code = WithMacrosExpanded(source);
     static const QRegularExpression wholeRow(QStringLiteral("\\bSELECT\\s+(?:TOP\\s+\\S+\\s+)?\\*|\\.\\*"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression pieces(QStringLiteral("%\\d"));
@@ -258,7 +368,8 @@ void ReadCode(Use& use, const Reader& reader, const QString& code, const QString
         const QString place = file + u':' + QString::number(code.left(run.begin).count(u'\n') + 1);
         const Named named = reader.Statement(run.text);
         allTables.unite(named.tables);
-        aliases.insert(named.byAlias);
+        for (auto it = named.byAlias.constBegin(); it != named.byAlias.constEnd(); ++it)
+            aliases.insert(it.key(), it.value());
         if (wholeRow.match(run.text).hasMatch())
             wholeRowTables.unite(named.tables);
         // A table handed to the kept-columns helpers is written by a statement they build from the words
@@ -293,7 +404,7 @@ void ReadCode(Use& use, const Reader& reader, const QString& code, const QString
             tables = pieceTables + wholeRowTables;
         }
         for (const QString& pair : reader.Loose(l.text, tables))
-            Note(use, pair, l.place);
+            Note(use.places, pair, l.place);
     }
 }
 
@@ -386,6 +497,42 @@ Use ReadUses(const QString& sourceRoot, const Schema& schema)
             ReadTemplate(use, reader, ReadText(path), relative);
     }
     return use;
+}
+
+Use ReadSent(const QList<QPair<QString, QString>>& placesAndStatements, const Schema& schema)
+{
+    static const QRegularExpression asked(
+        QStringLiteral("\\b(?:COL_LENGTH\\s*\\(\\s*'([^']*)'\\s*,\\s*'([^']*)'\\s*\\)|OBJECT_ID\\s*\\(\\s*'([^']*)'\\s*\\))"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A database's list of its columns, asked for a table's column by name.
+    static const QRegularExpression listed(QStringLiteral("\\b(\\w+)\\s*\\.\\s*INFORMATION_SCHEMA\\s*\\.\\s*COLUMNS\\b(.*?)(?=\\bUNION\\b|$)"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pair(QStringLiteral("\\bTABLE_NAME\\s*=\\s*'([^']*)'\\s+AND\\s+COLUMN_NAME\\s*=\\s*'([^']*)'"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const Reader reader(schema);
+    Use sent;
+    for (const auto& [place, statement] : placesAndStatements) {
+        NoteStatement(sent, reader.Statement(statement), place);
+        for (auto list = listed.globalMatch(statement); list.hasNext();) {
+            const QRegularExpressionMatch one = list.next();
+            for (auto it = pair.globalMatch(one.captured(2)); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString name = reader.Asked(one.captured(1) + QStringLiteral("..") + match.captured(1), match.captured(2));
+                if (!name.isEmpty())
+                    Note(sent.places, name, place);
+            }
+        }
+        // A name the schema lacks is no table of the hospital's (a test's own, asked through the catalogue's
+        // functions): the reading of the sources passes over such names alike.
+        for (auto it = asked.globalMatch(statement); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const bool column = match.capturedLength(1) > 0;
+            const QString name = reader.Asked(column ? match.captured(1) : match.captured(3), column ? match.captured(2) : QString());
+            if (!name.isEmpty())
+                Note(sent.places, name, place);
+        }
+    }
+    return sent;
 }
 
 QStringList ReadNameList(const QString& path)
