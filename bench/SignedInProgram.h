@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -35,7 +36,8 @@ public:
             qFatal("no login settings beside the program's sources");
         QByteArray text = settings.readAll();
         if (!hospitalFile.isEmpty())
-            text.replace("[Server]\n", "[Server]\nEmbeddedFile=" + hospitalFile.toUtf8() + '\n');
+            // Whole: the settings name the file from the program's folder, not from where the benchmark runs.
+            text.replace("[Server]\n", "[Server]\nEmbeddedFile=" + QFileInfo(hospitalFile).absoluteFilePath().toUtf8() + '\n');
         QFile written(folder_ + QStringLiteral("/LoginSettings.ini"));
         if (!written.open(QIODevice::WriteOnly) || written.write(text) != text.size())
             qFatal("cannot write the login settings");
