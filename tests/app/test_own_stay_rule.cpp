@@ -59,6 +59,8 @@ const std::map<QString, const char*> kDialogReaders = {
     {QStringLiteral("session/shared/access/SignInCheck.cpp"), "the sign-in check writes the signer's name where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmTransaction_UserValidation.cpp"), "the access-code window writes its answer where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmSupervisorAccessCode.cpp"), "the supervisor window writes its answer where the dialogs' results are kept"},
+    {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List marks the chart's tabs to load and reads the pick with its own key"},
+    {QStringLiteral("session/shared/Pick.cpp"), "writes the pick whole, with its own key"},
 };
 
 const QString kKeyHeader = QStringLiteral("session/core/PickKey.h");
@@ -234,11 +236,14 @@ TEST(OwnStayRule, ThePatientListIsReachedThroughItsKeyAlone)
     EXPECT_TRUE(offenders.isEmpty()) << "the Patient List reached without its key:\n" << offenders.join(u'\n').toStdString();
 }
 
-// What reads the dialogs' program-wide answers or the request checks' PhilHealth-charge flag.
+// What reads the dialogs' program-wide answers, the request checks' PhilHealth-charge flag, or the patient
+// values that carry no key (what the look-ups hand to registration, the chart's tags): the keyed ones and
+// the chart's tab flags aside, which the compiler holds or which are the chart's own.
 const QRegularExpression& Read()
 {
     static const QRegularExpression read(QStringLiteral(
         R"(\b(?:\w*App\(\)|app)\s*\.\s*dialogs\b|)"
+        R"(\b(?:\w*App\(\)|app)\s*\.\s*patient\b(?!\s*\.\s*(?:ChartTabPending\b|(?:CurrentPatient|ChartPatient|PatientListPosition)\s*\())|)"
         R"(\bDialogResults\b|)"
         R"(\bChecks\(\)\s*\.\s*IsERPhicCharge\b)"));
     return read;
@@ -254,7 +259,7 @@ bool OnlyWrites(const QString& code)
     return !Read().match(match.captured(2)).hasMatch();
 }
 
-TEST(OwnStayRule, OnlyTheListedPlacesReadTheDialogsAnswers)
+TEST(OwnStayRule, OnlyTheListedPlacesReadTheDialogsAnswersAndTheUnkeyedPatientValues)
 {
     QStringList offenders;
     QSet<QString> readers;
@@ -291,6 +296,11 @@ TEST(OwnStayRule, TellsAReadFromAWrite)
         {"switches.IsERPhicCharge = session::Checks().IsERPhicCharge;", true},
         {"session::Checks().IsERPhicCharge = GetErPhicCharge(id);", false},
         {"// reads App().dialogs in a comment", false},
+        {"const QString hospNum = session::App().patient.MasterSearchHospNum;", true},
+        {"auto& values = session::App().patient;", true},
+        {"session::App().patient.MasterSearchHospNum = hospNum;", false},
+        {"bool& pending = session::App().patient.ChartTabPending.Results[subTab];", false},
+        {"const QString id = session::App().patient.CurrentPatient(key).IdNum;", false},
     };
     for (const Case& c : cases) {
         const QString code = CodeOnly(QString::fromLatin1(c.line));
