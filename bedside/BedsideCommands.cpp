@@ -10,6 +10,8 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
 
+ER_PICK_OPENER(BedsideCommands)
+
 namespace bedside {
 
 namespace {
@@ -20,11 +22,11 @@ void ShowFluidSheet()
     QString idNum;
     QString name;
     const bool read = modGlobals::Trap([&] {
-        const int row = frmSearch::Loaded() ? frmSearch::Instance().Row() : 0;
-        if (row < 1 || row >= frmSearch::Instance().Rows() || frmSearch::Instance().TextMatrix(row, 2).trimmed().isEmpty())
+        const int row = frmSearch::Loaded() ? frmSearch::Instance(session::openers::BedsideCommands::Key()).Row() : 0;
+        if (row < 1 || row >= frmSearch::Instance(session::openers::BedsideCommands::Key()).Rows() || frmSearch::Instance(session::openers::BedsideCommands::Key()).TextMatrix(row, 2).trimmed().isEmpty())
             throw std::runtime_error("There is no patient in the Patient List's current row.");
-        idNum = frmSearch::Instance().TextMatrix(row, 2);
-        name = frmSearch::Instance().TextMatrix(row, 3);
+        idNum = frmSearch::Instance(session::openers::BedsideCommands::Key()).TextMatrix(row, 2);
+        name = frmSearch::Instance(session::openers::BedsideCommands::Key()).TextMatrix(row, 3);
     });
     if (read)
         frmFluid::Open(idNum, name);
@@ -38,8 +40,8 @@ void ShowInfoCard()
     const bool read = modGlobals::Trap([&] {
         if (!frmSearch::Loaded())
             throw std::runtime_error("The Patient List is not open.");
-        const frmSearch& list = frmSearch::Instance();
-        const int position = session::App().patient.PatientListPosition;
+        const frmSearch& list = frmSearch::Instance(session::openers::BedsideCommands::Key());
+        const int position = session::App().patient.PatientListPosition(session::openers::BedsideCommands::Key());
         if (position < 1 || position >= list.Rows() || list.TextMatrix(position, 2).trimmed().isEmpty())
             throw std::runtime_error("There is no patient in the Patient List's current row.");
         row = {list.TextMatrix(position, 1), list.TextMatrix(position, 2), list.TextMatrix(position, 3), list.TextMatrix(position, 4)};

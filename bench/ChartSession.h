@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
+#include "bench/BenchPickKey.h"
 
 namespace bench {
 
@@ -25,7 +26,7 @@ inline void SignInForChart(db::Connection& conn)
     auto search = std::make_shared<PersonFinder::clsPatientSearch>();
     QString mtsServer;
     search->InitConnection(&conn, mtsServer);
-    session::App().components.PatientSearch = search;
+    session::App().components.PatientSearch(PickKeyForBench()) = search;
 }
 
 }  // namespace bench

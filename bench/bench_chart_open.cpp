@@ -28,6 +28,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "tools/fill_hospital/HospitalFiller.h"
+#include "bench/BenchPickKey.h"
 
 
 namespace {
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
 
     int listed = 0;
     auto open = [&] {
-        session::App().patient.ChartPatient = {idNum, hospNum};
+        session::App().patient.ChartPatient(PickKeyForBench()) = {idNum, hospNum};
         patients::OpenChart(patients::ChartTab::Orders);
         chart::frmFinal& chart = chart::frmFinal::Instance();
         chart.Timer1_Timer();  // the one-shot header load, run at once

@@ -36,6 +36,7 @@
 #include "results/tab/ResultCommands.h"
 #include "session/alerts/AlertTimers.h"
 #include "session/alerts/ctrToolBar01.h"
+#include "bench/BenchPickKey.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void TickAlertTimers(session::mdiERMenu& window, int ticks)
 // The list's first visit picked, as a nurse clicks its row.
 void PickFirstVisit()
 {
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForBench());
     list.mshflexList->setCurrentIndex(list.mshflexList->model()->index(0, 1));
     list.mshflexList_Click();
 }
@@ -197,7 +198,7 @@ int main(int argc, char** argv)
     steps.Print(QStringLiteral("Before the sign-in"));
     if (!program.SignIn())
         qFatal("the sign-in did not load the main window");
-    if (!SignedInProgram::RunUntil([] { return frmSearch::Loaded() && frmSearch::Instance().Rows() > 1; }))
+    if (!SignedInProgram::RunUntil([] { return frmSearch::Loaded() && frmSearch::Instance(PickKeyForBench()).Rows() > 1; }))
         qFatal("the Patient List did not show its rows");
     SignedInProgram::Settle();
     steps.Print(QStringLiteral("Signed in, the Patient List shown"));

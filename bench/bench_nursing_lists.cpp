@@ -32,6 +32,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
+#include "bench/BenchPickKey.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
     auto search = std::make_shared<PersonFinder::clsPatientSearch>();
     QString mtsServer;
     search->InitConnection(conn.get(), mtsServer);
-    session::App().components.PatientSearch = search;
+    session::App().components.PatientSearch(PickKeyForBench()) = search;
     session::SiteSettings().AllowEditDeleteVitalSigns = true;
     nursing::WireNursingPages();
 

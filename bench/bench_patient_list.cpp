@@ -36,6 +36,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "tools/fill_hospital/HospitalFiller.h"
+#include "bench/BenchPickKey.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
     session::mdiERMenu frame;
     frame.show();
     patients::ShowPatientList();
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForBench());
     list.txtSearch[0]->setText(lastName);
     QApplication::processEvents();
 

@@ -28,6 +28,7 @@
 #include "session/alerts/AlertTimers.h"
 #include "session/alerts/ctrToolBar01.h"
 #include "tools/fill_hospital/HospitalFiller.h"
+#include "bench/BenchPickKey.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ QStringList RunFirstPolls(session::mdiERMenu& window)
 
 bool PatientListFilled()
 {
-    return frmSearch::Loaded() && frmSearch::Instance().isVisible() && frmSearch::Instance().Rows() > 1;
+    return frmSearch::Loaded() && frmSearch::Instance(PickKeyForBench()).isVisible() && frmSearch::Instance(PickKeyForBench()).Rows() > 1;
 }
 
 void Measure(const QString& what, const QString& programFolder, const QString& hospitalFile, double targetSeconds)
@@ -83,7 +84,7 @@ void Measure(const QString& what, const QString& programFolder, const QString& h
         if (!bench::SignedInProgram::RunUntil(PatientListFilled))
             qFatal("the Patient List did not show its rows");
         listed.push_back(double(program.signedIn.nsecsElapsed()) / 1e6);
-        rows = frmSearch::Instance().Rows() - 1;
+        rows = frmSearch::Instance(PickKeyForBench()).Rows() - 1;
         polls = RunFirstPolls(program.Window());
         polled.push_back(double(program.signedIn.nsecsElapsed()) / 1e6);
         floor.push_back(bench::MeanMilliseconds(1, [&] { rawRows = raw.Run(statement.sql, statement.params); }));

@@ -16,6 +16,8 @@
 #include "session/shared/MenuCommands.h"
 #include "session/shared/access/UserRights.h"
 
+ER_PICK_OPENER(ERRecordCommands)
+
 namespace er_record {
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 void MenuResultEntry()
 {
     if (modGlobals::UserMay(modGlobals::Rights::ERResultEntry))
-        frmUpdateERRecord::ShowFor(patients::PickedStay());
+        frmUpdateERRecord::ShowFor(patients::PickedStay(session::openers::ERRecordCommands::Key()));
 }
 
 // The notice list, then the clearance of the notice picked there.
@@ -44,9 +46,9 @@ void OpenRevokeDischarge()
     const session::Approval approval = frmSupervisorAccessCode::Ask();
     if (approval)
         frmRevokeDischarge::Show(approval);
-    const QString current = session::App().patient.CurrentPatient.IdNum.trimmed();
-    if (!current.isEmpty() && session::App().components.PatientSearch)
-        modGlobals::Trap([&] { session::App().components.PatientSearch->RefreshLoadedAdmission(current); });
+    const QString current = session::App().patient.CurrentPatient(session::openers::ERRecordCommands::Key()).IdNum.trimmed();
+    if (!current.isEmpty() && session::App().components.PatientSearch(session::openers::ERRecordCommands::Key()))
+        modGlobals::Trap([&] { session::App().components.PatientSearch(session::openers::ERRecordCommands::Key())->RefreshLoadedAdmission(current); });
 }
 
 }  // namespace
@@ -56,16 +58,16 @@ void WireERRecordCommands()
     session::WireCommand(QStringLiteral("mnuResult"), MenuResultEntry);
     session::WireCommand(QStringLiteral("mnuResultDischarge"), MenuResultEntry);
     // The toolbar has tested the right, the pending returns and the pick before it gets here.
-    session::WireCommand(QStringLiteral("Toolbar1.Result"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
+    session::WireCommand(QStringLiteral("Toolbar1.Result"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay(session::openers::ERRecordCommands::Key())); });
     session::WireCommand(QStringLiteral("mnuListDischargeNotice"), ListDischargeNotices);
     session::WireCommand(QStringLiteral("mnuRevoke"), OpenRevokeDischarge);
     session::WireCommand(QStringLiteral("mnuMedCertificate"), [] {
-        const auto& current = session::App().patient.CurrentPatient;
+        const auto& current = session::App().patient.CurrentPatient(session::openers::ERRecordCommands::Key());
         frmMedCert::Show(current.IdNum, current.PatientName);
     });
     patients::Links().MedicalCertificate = [](const QString& idNum, const QString& patientName) { frmMedCert::Show(idNum, patientName); };
     // The look-ups that open it have just made their patient the current one.
-    patients::Links().UpdateERRecord = [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); };
+    patients::Links().UpdateERRecord = [] { frmUpdateERRecord::ShowFor(patients::PickedStay(session::openers::ERRecordCommands::Key())); };
 }
 
 }  // namespace er_record

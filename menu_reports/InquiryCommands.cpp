@@ -17,13 +17,15 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/MenuCommands.h"
 
+ER_PICK_OPENER(InquiryCommands)
+
 namespace menu_reports {
 
 namespace {
 
 QString InquiryListCell(int column)
 {
-    return frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), column) : QString();
+    return frmSearch::Loaded() ? frmSearch::Instance(session::openers::InquiryCommands::Key()).TextMatrix(frmSearch::Instance(session::openers::InquiryCommands::Key()).Row(), column) : QString();
 }
 
 Quorix_User::clsCurrentuser& User()
@@ -46,7 +48,7 @@ void mnuCF4_Click()
 {
     modGlobals::Trap([] {
         const session::ProgramState& app = session::App();
-        const session::StayValues patient = patients::PickedStay();
+        const session::StayValues patient = patients::PickedStay(session::openers::InquiryCommands::Key());
         Quorix_User::PhilHealthCF4& cf4 = User().QUORIXClasses.clsCF4();
         cf4.IdNum = patient.IdNum;
         cf4.StationID = app.session.StationCode;
@@ -74,7 +76,7 @@ void mnuSOA_Click()
             ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), QStringLiteral("Unable to initialize SOA.Dll"));
             return;
         }
-        const session::StayValues patient = patients::PickedStay();
+        const session::StayValues patient = patients::PickedStay(session::openers::InquiryCommands::Key());
         statement->AdmissionNumber = patient.IdNum.trimmed();
         statement->HospitalNumber = patient.HospNum.trimmed();
         statement->UserID = user.EmployeeCode();

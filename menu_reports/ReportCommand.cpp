@@ -24,6 +24,8 @@
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/access/UserRights.h"
 
+ER_PICK_OPENER(ReportCommand)
+
 namespace menu_reports {
 
 namespace {
@@ -111,7 +113,7 @@ QVariant ValueOf(const Value& value, const session::StayValues& stay, const QVar
     case Value::Kind::Literal: return value.literal;
     case Value::Kind::Patient: return trim(stay.*value.field);
     case Value::Kind::ListColumn:
-        return trim(frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), value.column) : QString());
+        return trim(frmSearch::Loaded() ? frmSearch::Instance(session::openers::ReportCommand::Key()).TextMatrix(frmSearch::Instance(session::openers::ReportCommand::Key()).Row(), value.column) : QString());
     case Value::Kind::ServerDay: return app.session.ServerNow.toString(QStringLiteral("MM/dd/yyyy"));
     case Value::Kind::ServicePick:
         return app.components.CodeSearch ? app.components.CodeSearch->ServiceRecord.ResultCode : QString();
@@ -142,7 +144,7 @@ QVariantList BuildValues(const QList<Value>& values, const session::StayValues& 
 void RunReportCommand(const ReportCommand& command, QWidget* holder, const QVariantList& given)
 {
     modGlobals::Trap([&] {
-        const session::StayValues stay = patients::PickedStay();
+        const session::StayValues stay = patients::PickedStay(session::openers::ReportCommand::Key());
         if (!command.right.isEmpty() && !modGlobals::HasUserRight(command.right, QString())) {
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), command.refusal);
             return;

@@ -12,6 +12,8 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 
+ER_PICK_OPENER(NursingPages)
+
 namespace nursing {
 
 namespace {
@@ -34,7 +36,7 @@ chart::ChartStep OnPage(int tab, Step step)
 
 void OpenLevelOfCare()
 {
-    const session::StayValues patient = session::StayOfCurrentPatient(false);
+    const session::StayValues patient = session::StayOfCurrentPatient(session::openers::NursingPages::Key(), false);
     if (patient.IdNum.trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select patient to update record."));
         return;

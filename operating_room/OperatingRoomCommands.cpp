@@ -10,6 +10,8 @@
 #include "session/shared/MenuCommands.h"
 #include "session/shared/access/UserRights.h"
 
+ER_PICK_OPENER(OperatingRoomCommands)
+
 namespace operating_room {
 
 void mnuClinOperation_Click()
@@ -17,7 +19,7 @@ void mnuClinOperation_Click()
     if (!modGlobals::UserMay(modGlobals::Rights::ClinicalOperation))
         return;
     // The pick's numbers are those of the row picked, whatever row the list shows as current now.
-    frmPatientIndexOR::Open(patients::PickedStay());
+    frmPatientIndexOR::Open(patients::PickedStay(session::openers::OperatingRoomCommands::Key()));
 }
 
 void WireOperatingRoomCommands()

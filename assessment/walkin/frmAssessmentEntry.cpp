@@ -23,6 +23,8 @@
 #include "session/shared/access/UserRights.h"
 #include "platform/ui/EscapeKey.h"
 
+ER_PICK_OPENER(WalkInAssessment)
+
 namespace assessment {
 
 namespace {
@@ -132,7 +134,7 @@ void mnuAssess_Click()
         frmAssessmentEntry& form = frmAssessmentEntry::Instance();
         form.SetDepartments(chart::data::ChargingDepartments());
         form.lblDeptCode->setText(session::App().session.StationCode);
-        form.StationDescription = session::App().patient.CurrentPatient.StationDescription;
+        form.StationDescription = session::App().patient.CurrentPatient(session::openers::WalkInAssessment::Key()).StationDescription;
         form.setWindowTitle(QStringLiteral("CASH ASSESSMENT ENTRY"));
         ShowAssessmentWindow(form, true);
     });

@@ -13,6 +13,8 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
 
+ER_PICK_OPENER(TraumaCommands)
+
 namespace bedside::trauma {
 
 namespace {
@@ -28,12 +30,12 @@ void mnuTrauma_Click()
     }
     QString hospNum, idNum, name, sex;
     const bool read = modGlobals::Trap([&] {
-        const int row = frmSearch::Loaded() ? frmSearch::Instance().Row() : 0;
-        if (row < 1 || row >= frmSearch::Instance().Rows() || frmSearch::Instance().TextMatrix(row, 2).trimmed().isEmpty())
+        const int row = frmSearch::Loaded() ? frmSearch::Instance(session::openers::TraumaCommands::Key()).Row() : 0;
+        if (row < 1 || row >= frmSearch::Instance(session::openers::TraumaCommands::Key()).Rows() || frmSearch::Instance(session::openers::TraumaCommands::Key()).TextMatrix(row, 2).trimmed().isEmpty())
             throw std::runtime_error("There is no patient in the Patient List's current row.");
-        hospNum = frmSearch::Instance().TextMatrix(row, 1);
-        idNum = frmSearch::Instance().TextMatrix(row, 2);
-        name = frmSearch::Instance().TextMatrix(row, 3);
+        hospNum = frmSearch::Instance(session::openers::TraumaCommands::Key()).TextMatrix(row, 1);
+        idNum = frmSearch::Instance(session::openers::TraumaCommands::Key()).TextMatrix(row, 2);
+        name = frmSearch::Instance(session::openers::TraumaCommands::Key()).TextMatrix(row, 3);
         sex = data::PatientSex(session::Db(), hospNum);
     });
     if (!read)

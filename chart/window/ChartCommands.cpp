@@ -10,6 +10,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/Pick.h"
 #include "session/settings/clsParameters.h"
 
 #include <QLabel>
@@ -40,7 +41,7 @@ void OpenChart(patients::ChartTab tab, const patients::ChartStay& stay)
         if (!open.cmdExit_Click())
             return;
     }
-    session::App().patient.ChartPatient = {stay.IdNum, stay.HospNum};
+    session::WriteChartVisit(stay.IdNum, stay.HospNum);
     // A fresh window: its load runs before it knows the stay, which the header load reads later.
     frmFinal& chart = frmFinal::Instance();
     chart.SetChartPatient(stay.HospNum, stay.IdNum);

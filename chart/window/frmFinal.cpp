@@ -38,6 +38,8 @@
 #include "session/shared/access/UserRights.h"
 #include "session/settings/clsParameters.h"
 
+ER_PICK_OPENER(Chart)
+
 namespace chart {
 
 namespace {
@@ -64,7 +66,7 @@ bool& BuildingAhead()
 
 bool ListOpensInPatients()
 {
-    return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
+    return frmSearch::Loaded() && frmSearch::Instance(session::openers::Chart::Key()).InPatientSelected();
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ void frmFinal::LoadOpening()
     CreateLaterTabs();
     // The stay is known before the load (its opening set ChartPatient), so no load step has to make
     // do with the list's current row.
-    const session::ChartPatientValues& stay = ChartApp().patient.ChartPatient;
+    const session::ChartPatientValues& stay = ChartApp().patient.ChartPatient(session::openers::Chart::Key());
     SetChartPatient(stay.HospNum, stay.IdNum);
     Form_Load();
 }
@@ -390,19 +392,7 @@ bool frmFinal::cmdExit_Click()
     session::FormInstance<frmFinal>::UnloadLater();
     if (frame)
         frame->deleteLater();
-    if (frmSearch::Loaded()) {
-        frmSearch& list = frmSearch::Instance();
-        // The maximized chart took the main window from the list; the list fills it again.
-        if (auto* listFrame = qobject_cast<QMdiSubWindow*>(list.parentWidget())) {
-            if (frame && frame->isMaximized())
-                listFrame->showMaximized();
-            if (listFrame->mdiArea())
-                listFrame->mdiArea()->setActiveSubWindow(listFrame);
-        }
-        for (QLabel* link : list.lblProcedures)
-            link->setEnabled(false);
-        list.mshflexList->setFocus();
-    }
+    frmSearch::TakeBackFromChart(frame && frame->isMaximized());
     RunHook(Hooks().ClearNotesProblemText);
     return true;
 }

@@ -190,7 +190,7 @@ void frmRevokeDischarge::Revoke()
     TellRevoke(QStringLiteral("ER discharge record successfully revoked."));
     session::CloseVisitWindows(idNum_);
     if (frmSearch::Loaded())
-        frmSearch::Instance().cmdSearch_Click();
+        frmSearch::Reload();
     accept();
 }
 

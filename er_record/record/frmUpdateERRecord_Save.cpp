@@ -273,7 +273,7 @@ void frmUpdateERRecord::SaveERRecord()
         });
     session::CloseVisitWindows(values->idNum);
     if (frmSearch::Loaded())
-        frmSearch::Instance().cmdSearch_Click();
+        frmSearch::Reload();
     cmdExit_Click();
     Form_Initialize();
 }

@@ -18,6 +18,8 @@
 #include "session/reports/Reports.h"
 #include "session/shared/MdiHost.h"
 
+ER_PICK_OPENER(OperationForms)
+
 namespace operating_room {
 
 namespace {
@@ -168,7 +170,7 @@ void frmOPDMinorProc::cmdButton_Click(int index)
 void mnuConsentSpecialTreatment_Click()
 {
     modGlobals::Trap([] {
-        const session::StayValues patient = patients::PickedStay();
+        const session::StayValues patient = patients::PickedStay(session::openers::OperationForms::Key());
         frmConsentSpecialTreatment::Show(patient.IdNum, patient.PatientName);
     });
 }

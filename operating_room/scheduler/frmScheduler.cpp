@@ -37,6 +37,8 @@
 #include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
 
+ER_PICK_OPENER(ORSchedule)
+
 namespace operating_room {
 
 namespace {
@@ -330,7 +332,7 @@ void mnuORSchedule_Click()
 {
     modGlobals::Trap([] {
         // The Patient List's pick, as the row click made it: its numbers are those of the row picked.
-        const session::StayValues stay = patients::PickedStay();
+        const session::StayValues stay = patients::PickedStay(session::openers::ORSchedule::Key());
         if (stay.IdNum.isEmpty() || stay.HospNum.isEmpty())
             return;
         frmScheduler::Open(stay);

@@ -19,6 +19,8 @@
 #include "platform/ui/FormConstants.h"
 #include "platform/ui/EscapeKey.h"
 
+ER_PICK_OPENER(ORTag)
+
 namespace operating_room {
 
 namespace {
@@ -129,7 +131,7 @@ bool frmORTag::eventFilter(QObject* watched, QEvent* event)
 void mnuTagOR_Click()
 {
     modGlobals::Trap([] {
-        const session::StayValues patient = patients::PickedStay();
+        const session::StayValues patient = patients::PickedStay(session::openers::ORTag::Key());
         const session::mdiERMenu* menu = session::mdiERMenu::Instance();
         const QAction* command = menu ? menu->Menu(QStringLiteral("mnuTagOR")) : nullptr;
         if (command && command->text() == QLatin1String("Tag for Operation")) {

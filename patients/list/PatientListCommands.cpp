@@ -10,6 +10,8 @@
 #include "session/core/ProgramReset.h"
 #include "session/core/ProgramState.h"
 
+ER_PICK_OPENER(PatientListCommands)
+
 namespace patients {
 
 namespace {
@@ -33,7 +35,7 @@ std::function<void()>& Preparer()
 void ShowPatientList()
 {
     const bool loaded = frmSearch::Loaded();
-    frmSearch& list = frmSearch::Instance();  // a new one loads its list
+    frmSearch& list = frmSearch::Instance(session::openers::PatientListCommands::Key());  // a new one loads its list
     if (!loaded) {
         session::ShowMdiChild(&list);
         // The load maximised nothing yet: the list was not in its frame.
@@ -76,7 +78,7 @@ void OpenChart(ChartTab tab, const ChartStay& stay)
 
 void OpenChart(ChartTab tab)
 {
-    const session::ChartPatientValues& chart = session::App().patient.ChartPatient;
+    const session::ChartPatientValues& chart = session::App().patient.ChartPatient(session::openers::PatientListCommands::Key());
     OpenChart(tab, {chart.HospNum, chart.IdNum});
 }
 

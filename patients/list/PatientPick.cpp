@@ -94,9 +94,9 @@ PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool 
 
 }  // namespace
 
-session::StayValues PickedStay()
+session::StayValues PickedStay(session::PickKey key)
 {
-    return session::StayOfCurrentPatient(frmSearch::Loaded() && frmSearch::Instance().InPatientSelected());
+    return session::StayOfCurrentPatient(key, frmSearch::Loaded() && frmSearch::Instance(key).InPatientSelected());
 }
 
 PickResult PickPatient(int row, const QString& hospNum, const QString& idNum, bool inPatients)

@@ -25,7 +25,7 @@ PickResult PickVisit(const QString& hospNum, const QString& idNum);
 
 // The stay of the current pick, for a window a command opens on it: the pick's values and the Patient
 // List's In/Out mode as they stand now. The window keeps it; a later click in the list changes nothing of it.
-session::StayValues PickedStay();
+session::StayValues PickedStay(session::PickKey key);
 
 // Forgets the current patient's pick: the numbers, the row and every value the pick sets. The patient type
 // a list's reload gives the empty pick is the one value it may hold.

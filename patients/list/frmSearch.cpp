@@ -36,7 +36,14 @@
 using patients::ListOptions;
 namespace col = patients::col;
 
+ER_PICK_OPENER(PatientList)
+
 namespace {
+
+session::PickKey Key()
+{
+    return session::openers::PatientList::Key();
+}
 
 session::PatientValues& Patient()
 {
@@ -58,7 +65,7 @@ frmSearch::frmSearch()
 
 frmSearch::~frmSearch() = default;
 
-frmSearch& frmSearch::Instance()
+frmSearch& frmSearch::Instance(session::PickKey)
 {
     return session::FormInstance<frmSearch>::Get();
 }
@@ -66,6 +73,28 @@ frmSearch& frmSearch::Instance()
 bool frmSearch::Loaded()
 {
     return session::FormInstance<frmSearch>::Loaded();
+}
+
+void frmSearch::Reload()
+{
+    Instance(Key()).cmdSearch_Click();
+}
+
+void frmSearch::TakeBackFromChart(bool chartWasMaximized)
+{
+    if (!Loaded())
+        return;
+    frmSearch& list = Instance(Key());
+    // The maximized chart took the main window from the list; the list fills it again.
+    if (auto* listFrame = qobject_cast<QMdiSubWindow*>(list.parentWidget())) {
+        if (chartWasMaximized)
+            listFrame->showMaximized();
+        if (listFrame->mdiArea())
+            listFrame->mdiArea()->setActiveSubWindow(listFrame);
+    }
+    for (QLabel* link : list.lblProcedures)
+        link->setEnabled(false);
+    list.mshflexList->setFocus();
 }
 
 void frmSearch::ConnectControls()
@@ -343,7 +372,7 @@ void frmSearch::ShowCashBasisText(int row)
 void frmSearch::mshflexList_DblClick()
 {
     Patient().ChartTabPending.SetAll(true);
-    OpenChartOfRow(Patient().CurrentPatient.ListRow, int(patients::ChartTab::Orders));
+    OpenChartOfRow(Patient().CurrentPatient(Key()).ListRow, int(patients::ChartTab::Orders));
 }
 
 void frmSearch::lblProcedures_Click(int index)
@@ -371,7 +400,7 @@ void frmSearch::mshflexList_RightClick()
 {
     if (!rowChangedByPress_)
         mshflexList_Click();
-    const QString idNum = Patient().CurrentPatient.IdNum;
+    const QString idNum = Patient().CurrentPatient(Key()).IdNum;
     session::mdiERMenu* menu = session::mdiERMenu::Instance();
     if (idNum.isEmpty() || !menu)
         return;

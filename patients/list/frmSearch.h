@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <array>
 
+#include "session/core/PickKey.h"
+
 class QDateEdit;
 class QFrame;
 class QGroupBox;
@@ -26,13 +28,20 @@ public:
     frmSearch();
     ~frmSearch() override;
 
-    // The loaded list, loading it (and its rows) when it is not.
-    static frmSearch& Instance();
+    // The loaded list, loading it (and its rows) when it is not: its grid and options are the pick's, so
+    // only the places that open a window on the pick reach it (session/core/PickKey.h).
+    static frmSearch& Instance(session::PickKey key);
     static bool Loaded();
 
     // Reloads the list with the search boxes, the patient type and the date mode; other windows call
     // it after their saves. Date mode holds until its Cancel or the next load of the window.
     void cmdSearch_Click();
+    // The same reload, for the windows that refresh the list after their saves and read nothing of it
+    // (it loads the list when it is not loaded).
+    static void Reload();
+    // A chart leaving: the loaded list becomes the active window again (filling the main window when the
+    // chart did), its links off, its grid focused. Reads nothing of the pick.
+    static void TakeBackFromChart(bool chartWasMaximized);
     void MouseWheelSetup();
     void MousewheelUnload();
 

@@ -1,10 +1,12 @@
 #include "receivables/update/PatientListPick.h"
 
+ER_PICK_OPENER(ReceivableUpdatePick)
+
 namespace receivables {
 
 PatientListPick::Kept PatientListPick::Now()
 {
-    return {session::PickNow(), session::CurrentPickMark()};
+    return {session::PickNow(session::openers::ReceivableUpdatePick::Key()), session::CurrentPickMark()};
 }
 
 void PatientListPick::BeforeSearch()

@@ -22,6 +22,8 @@
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 
+ER_PICK_OPENER(RegistrationCommands)
+
 namespace registration {
 
 namespace {
@@ -118,7 +120,7 @@ void Toolbar1_Register_Click()
 void mnuEdit_Click()
 {
     // The registration of the Patient List's pick, which the window then keeps as its own.
-    const session::StayValues picked = patients::PickedStay();
+    const session::StayValues picked = patients::PickedStay(session::openers::RegistrationCommands::Key());
     modGlobals::Trap([&] {
         if (session::SiteSettings().DisableERRegistrationIfOPD && !modGlobals::ERMasterExists(picked.IdNum, picked.HospNum)) {
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),

@@ -55,7 +55,7 @@ bool frmRegister::RevokeRegistration()
     // Nothing may go on being charged or assessed to a visit that no longer stands.
     session::CloseVisitWindows(revoked);
     if (frmSearch::Loaded())
-        frmSearch::Instance().cmdSearch_Click();
+        frmSearch::Reload();
     UnloadLater();
     return true;
 }

@@ -398,7 +398,7 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
         });
     session::CloseVisitWindows(r.idNum);
     if (frmSearch::Loaded())
-        afterSave(QStringLiteral("The Patient List could not be refreshed."), [] { frmSearch::Instance().cmdSearch_Click(); });
+        afterSave(QStringLiteral("The Patient List could not be refreshed."), frmSearch::Reload);
     close();
     if (!testAttribute(Qt::WA_DeleteOnClose))
         deleteLater();

@@ -20,6 +20,8 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/lists/GridBinding.h"
 
+ER_PICK_OPENER(LabFormReprint)
+
 namespace {
 
 using frmReprintLabFormForm = session::FormInstance<frmReprintLabForm>;
@@ -44,7 +46,7 @@ void SetLabFormCell(QTableWidget& grid, int row, int column, const QString& text
 
 void OpenLabRequestFormReprint()
 {
-    const session::StayValues stay = session::StayOfCurrentPatient(false);
+    const session::StayValues stay = session::StayOfCurrentPatient(session::openers::LabFormReprint::Key(), false);
     if (stay.IdNum.isEmpty() || stay.HospNum.isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select patient."));
         return;

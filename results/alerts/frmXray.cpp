@@ -19,6 +19,8 @@
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/WindowHelpers.h"
 
+ER_PICK_OPENER(XrayInquiry)
+
 namespace {
 
 constexpr int kInterpretationColumn = 8;
@@ -77,7 +79,7 @@ frmXray& frmXray::Instance()
 void frmXray::ShowInquiry(const QString& kind, const QString& caption)
 {
     results::AlertWindows().RadiologyInquiryKind = kind;
-    const QString hospNum = session::StayOfCurrentPatient(false).HospNum;
+    const QString hospNum = session::StayOfCurrentPatient(session::openers::XrayInquiry::Key(), false).HospNum;
     session::FormInstance<frmXray>::ShowModal([&](frmXray& form) {
         form.HospNum = hospNum;
         form.setWindowTitle(caption);

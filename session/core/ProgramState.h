@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "session/core/PickKey.h"
 #include "session/core/ProgramReset.h"
 
 // The program-wide values, named as the system names them, kept in one place so that each test can
@@ -153,10 +154,11 @@ struct ChartTabFlags {
 };
 
 struct PatientValues {
-    CurrentPatientValues CurrentPatient;
-    ChartPatientValues ChartPatient;
+    // The pick, the chart's visit and the Patient List's current row: with a PickKey only (session/core/PickKey.h).
+    Keyed<CurrentPatientValues> CurrentPatient;
+    Keyed<ChartPatientValues> ChartPatient;
+    Keyed<qint16> PatientListPosition;
     ChartTabFlags ChartTabPending;
-    qint16 PatientListPosition = 0;  // the Patient List's current row
     // What the master patient search and an accepted outpatient referral hand to registration.
     QString MasterSearchHospNum;
     bool FromOPDCommunication = false;
@@ -182,7 +184,9 @@ struct FrameValues {
 // The family's components, each made by its ProgID at start-up and released at shutdown.
 struct FamilyComponents {
     std::shared_ptr<components::ItemPickList> DrugListPicker;
-    std::shared_ptr<PersonFinder::clsPatientSearch> PatientSearch;
+    // The shared patient component and patient record: with a PickKey only, since what one window loads
+    // into them is another window's patient.
+    Keyed<std::shared_ptr<PersonFinder::clsPatientSearch>> PatientSearch;
     std::shared_ptr<InformantKit::Informant> InformantRecord;
     std::shared_ptr<DrugCatalog::clsDrug> DrugItem;
     std::shared_ptr<DrugLister::clsListDrugs> DrugList;
@@ -196,7 +200,7 @@ struct FamilyComponents {
     std::shared_ptr<WardTasks::clsConfinement> ConfinementList;
     std::shared_ptr<SlipLister::clsChargeSlip> ChargeSlipPicker;
     std::shared_ptr<IssuedItems::clsIssuedMedicines> IssuedMedicinesPicker;
-    std::shared_ptr<PersonRecords::Patient> PatientRecord;
+    Keyed<std::shared_ptr<PersonRecords::Patient>> PatientRecord;
     std::shared_ptr<RVSQuorix::RVS> RVSLookup;
     std::shared_ptr<TissueOrders::clsHistopathRequest> HistopathRequestForm;
     // The login component's CF4 entry, taken when switch ShowCF4 is on.

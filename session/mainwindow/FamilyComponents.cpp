@@ -21,6 +21,8 @@
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 
+ER_PICK_OPENER(FamilyComponents)
+
 namespace session {
 
 namespace {
@@ -65,7 +67,7 @@ void CreateFamilyComponents(const std::function<void()>& afterRVS)
         c.DrugListPicker = Make<GenericLister::clsListGeneric>();
     else
         c.DrugListPicker = Make<DrugLister::clsListDrugs>();
-    c.PatientSearch = Make<PersonFinder::clsPatientSearch>();
+    c.PatientSearch(session::openers::FamilyComponents::Key()) = Make<PersonFinder::clsPatientSearch>();
     c.InformantRecord = Make<InformantKit::Informant>();
     c.DrugItem = Make<DrugCatalog::clsDrug>();
     c.DrugList = Make<DrugLister::clsListDrugs>();
@@ -80,7 +82,7 @@ void CreateFamilyComponents(const std::function<void()>& afterRVS)
     c.ICDSearch->ActiveConnection = App().session.connection;
     c.ChargeSlipPicker = Make<SlipLister::clsChargeSlip>();
     c.IssuedMedicinesPicker = Make<IssuedItems::clsIssuedMedicines>();
-    c.PatientRecord = Make<PersonRecords::Patient>();
+    c.PatientRecord(session::openers::FamilyComponents::Key()) = Make<PersonRecords::Patient>();
     c.RVSLookup = Make<RVSQuorix::RVS>();
     if (afterRVS)
         afterRVS();
@@ -102,7 +104,7 @@ void ConnectFamilyComponents(const std::function<QString()>& connectionString)
 {
     FamilyComponents& c = App().components;
     const auto chain = [&] {
-        if (!c.PatientSearch->InitConnection(App().session.connection, SiteSettings().MTSServerName))
+        if (!c.PatientSearch(session::openers::FamilyComponents::Key())->InitConnection(App().session.connection, SiteSettings().MTSServerName))
             return;
         if (!c.RVSLookup->InitConnection(connectionString()))
             return;
@@ -110,7 +112,7 @@ void ConnectFamilyComponents(const std::function<QString()>& connectionString)
             return;
         if (!c.DrugListPicker->InitConnection(connectionString()))
             return;
-        if (!c.PatientRecord->InitConnect(connectionString()))
+        if (!c.PatientRecord(session::openers::FamilyComponents::Key())->InitConnect(connectionString()))
             return;
         if (!c.IssuedMedicinesPicker->InitConnection(connectionString()))
             return;
@@ -154,7 +156,7 @@ void TerminateWardTasks()
 void ReleaseFamilyComponents(const std::function<void()>& releaseCurrentUser)
 {
     FamilyComponents& c = App().components;
-    Quietly([&] { c.PatientSearch.reset(); });
+    Quietly([&] { c.PatientSearch(session::openers::FamilyComponents::Key()).reset(); });
     Quietly([&] { c.DrugItem.reset(); });
     Quietly([&] { c.DrugListPicker.reset(); });
     Quietly([&] { c.DrugList.reset(); });

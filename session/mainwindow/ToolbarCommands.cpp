@@ -13,6 +13,8 @@
 #include "session/shared/access/UserRights.h"
 #include "session/settings/clsParameters.h"
 
+ER_PICK_OPENER(ToolbarCommands)
+
 namespace session {
 
 namespace {
@@ -38,9 +40,9 @@ void ResultEntry(mdiERMenu& window)
     const ProgramState& app = App();
     // That check tells the user about the pending returns itself.
     // The returns of the visit the command opens on, not of whichever chart was opened last.
-    if (session::Switches().CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests(app.patient.CurrentPatient.IdNum))
+    if (session::Switches().CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests(app.patient.CurrentPatient(session::openers::ToolbarCommands::Key()).IdNum))
         return;
-    if (app.patient.CurrentPatient.IdNum.isEmpty()) {
+    if (app.patient.CurrentPatient(session::openers::ToolbarCommands::Key()).IdNum.isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                    QStringLiteral("Please select patient to update record."));
         return;

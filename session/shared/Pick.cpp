@@ -1,8 +1,15 @@
 #include "session/shared/Pick.h"
 
+ER_PICK_OPENER(Pick)
+
 namespace session {
 
 namespace {
+
+PickKey Key()
+{
+    return openers::Pick::Key();
+}
 
 PickMark& Mark()
 {
@@ -18,8 +25,8 @@ bool SameVisit(const QString& a, const QString& b)
 void Store(const Pick& pick)
 {
     PatientValues& values = App().patient;
-    values.CurrentPatient = pick.patient;
-    values.PatientListPosition = pick.listPosition;
+    values.CurrentPatient(Key()) = pick.patient;
+    values.PatientListPosition(Key()) = pick.listPosition;
 }
 
 }  // namespace
@@ -35,9 +42,14 @@ PickMark CurrentPickMark()
     return Mark();
 }
 
-Pick PickNow()
+Pick PickNow(PickKey key)
 {
-    return {App().patient.CurrentPatient, App().patient.PatientListPosition};
+    return {App().patient.CurrentPatient(key), App().patient.PatientListPosition(key)};
+}
+
+void WriteChartVisit(const QString& idNum, const QString& hospNum)
+{
+    App().patient.ChartPatient(Key()) = {idNum, hospNum};
 }
 
 void GiveBackPick(const Pick& kept, PickMark since)
@@ -48,7 +60,7 @@ void GiveBackPick(const Pick& kept, PickMark since)
 
 void RefreshPick(const StayValues& stay)
 {
-    Pick pick = PickNow();
+    Pick pick = PickNow(Key());
     CurrentPatientValues& p = pick.patient;
     if (!SameVisit(p.IdNum, stay.IdNum) || !SameVisit(p.HospNum, stay.HospNum))
         return;

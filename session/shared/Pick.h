@@ -25,7 +25,10 @@ PickMark WritePick(const Pick& pick);
 PickMark CurrentPickMark();
 
 // The pick as it stands, for the places that open a window or make a stay of it.
-Pick PickNow();
+Pick PickNow(PickKey key);
+
+// The visit the chart opens on next (ChartPatient): written by whoever opens the chart, read only by it.
+void WriteChartVisit(const QString& idNum, const QString& hospNum);
 
 // A window that takes the pick over (a search whose pick the commands then act on) keeps the pick it
 // found and gives it back when it is done: written back whole, unless the pick has been written since the

@@ -4,9 +4,9 @@
 
 namespace session {
 
-StayValues StayOfCurrentPatient(bool inPatientList)
+StayValues StayOfCurrentPatient(PickKey key, bool inPatientList)
 {
-    const CurrentPatientValues& pick = App().patient.CurrentPatient;
+    const CurrentPatientValues& pick = App().patient.CurrentPatient(key);
     StayValues stay;
     stay.HospNum = pick.HospNum;
     stay.IdNum = pick.IdNum;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/core/PickKey.h"
+
 namespace session {
 
 // One visit (an ER or out-patient visit, or an admission) as a window opened for it holds it: every value
@@ -52,7 +54,7 @@ struct StayValues {
 // Patient List's mode at that moment). Only the pick's own values: what the chart's header load adds to the
 // program-wide values (doctor, address, membership, tags) is of whichever chart loaded last, so a window
 // opened from a list that needs one of those reads it for its own visit. Only the places that open a
-// window make a stay this way.
-StayValues StayOfCurrentPatient(bool inPatientList);
+// window make a stay this way: with their key.
+StayValues StayOfCurrentPatient(PickKey key, bool inPatientList);
 
 }  // namespace session

@@ -19,6 +19,7 @@
 #include "tests/app/WiredChartTest.h"
 #include "tests/support/HospitalContents.h"
 #include "tests/support/PassedToHospital.h"
+#include "tests/support/PickKeyForTests.h"
 
 // The walk of two workstations over every save that writes for a visit. Each case opens one window at this
 // workstation as the nurse does (the Patient List's pick, then the command), types the work, lets a second
@@ -247,7 +248,7 @@ public:
         auto search = std::make_shared<PersonFinder::clsPatientSearch>();
         QString mtsServer;
         search->InitConnection(&Db(), mtsServer);
-        session::App().components.PatientSearch = search;
+        session::App().components.PatientSearch(PickKeyForTests()) = search;
         session::SetUpCodeSearch();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
     }

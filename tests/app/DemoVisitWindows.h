@@ -13,6 +13,7 @@
 #include "tests/patients/PatientListFixture.h"
 #include "tests/support/WithoutAssumedNames.h"
 #include "tests/app/WiredProgram.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace wiring_test {
 
@@ -23,7 +24,7 @@ inline void PickOutPatientVisit(const QString& idNum)
 {
     patients::ShowPatientList();
     QApplication::processEvents();
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForTests());
     if (list.InPatientSelected())
         list.optPatientType[1]->click();
     grid_input::PickVisit(idNum);
@@ -41,7 +42,7 @@ protected:
         // The fixture's stand-in patient component only records its connection; the windows read the
         // visit through it, so it gets the test's hospital.
         QString server;
-        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
+        ASSERT_TRUE(session::App().components.PatientSearch(PickKeyForTests())->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
         Window().showMaximized();
         Window().activateWindow();
         QApplication::processEvents();
@@ -63,7 +64,7 @@ protected:
         const int row = ListRowOf(idNum_);
         if (row == 0)
             return;  // the pick has failed the test already
-        grid_input::DoubleClick(*frmSearch::Instance().mshflexList, row);
+        grid_input::DoubleClick(*frmSearch::Instance(PickKeyForTests()).mshflexList, row);
         QApplication::processEvents();
     }
 
@@ -88,8 +89,8 @@ protected:
     void Open(const QString& name, const std::function<void()>& action)
     {
         if (name == QLatin1String("mnuPatientList") || name == QLatin1String("Toolbar1.Open")) {
-            if (frmSearch::Loaded() && frmSearch::Instance().isVisible())
-                Close(&frmSearch::Instance());
+            if (frmSearch::Loaded() && frmSearch::Instance(PickKeyForTests()).isVisible())
+                Close(&frmSearch::Instance(PickKeyForTests()));
             Watch(name, action);
             return;
         }

@@ -25,6 +25,7 @@
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
         grid_input::Press(*List().mshflexList, RowOf("C1B"));
         menu_->Menu(QStringLiteral("mnuORSchedule"))->trigger();
         EXPECT_TRUE(operating_room::frmScheduler::Loaded());
-        EXPECT_EQ(session::App().patient.CurrentPatient.AttendingDoctorCode, "D002") << "the request loaded CRUZ";
+        EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).AttendingDoctorCode, "D002") << "the request loaded CRUZ";
         return chart::frmFinal::Instance();
     }
 
@@ -123,7 +124,7 @@ TEST_F(ChartOwnStayTest, TheHeartStationPrintTakesTheChartPatientsAddress)
     List().optPatientType[0]->click();
     grid_input::Press(*List().mshflexList, RowOf("2600200"));
     menu_->Menu(QStringLiteral("mnuORSchedule"))->trigger();
-    ASSERT_EQ(session::App().patient.CurrentPatient.ChartAddress, "88 RIZAL AVE") << "the request loaded CRUZ";
+    ASSERT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).ChartAddress, "88 RIZAL AVE") << "the request loaded CRUZ";
 
     chart.tabSSTab1->setCurrentIndex(chart::kTabResults);
     results::ResultTabPage* page = results::ResultTabPage::Of(chart);

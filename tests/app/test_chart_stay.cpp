@@ -26,6 +26,7 @@
 #include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
 #include "tests/patients/PatientListFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -181,8 +182,8 @@ TEST_F(ChartStayTest, ARefusedChangeOfChartLeavesTheChartOnItsStay)
     EXPECT_EQ(LastBox(), "Do you want to exit?");
     ASSERT_TRUE(chart::frmFinal::Loaded());
     EXPECT_EQ(Chart().ChartIdNum(), "R1B");
-    EXPECT_EQ(session::App().patient.ChartPatient.IdNum, "R1B");
-    EXPECT_EQ(session::App().patient.ChartPatient.HospNum, reyes_);
+    EXPECT_EQ(session::App().patient.ChartPatient(PickKeyForTests()).IdNum, "R1B");
+    EXPECT_EQ(session::App().patient.ChartPatient(PickKeyForTests()).HospNum, reyes_);
 
     SendPlainOrder();
     EXPECT_EQ(Notices(), QStringList{"R1B|REYES, ANA CRUZ|O"});
@@ -205,7 +206,7 @@ TEST_F(ChartStayTest, AClickOnAnotherRowLeavesTheDischargeOrdersOnTheChartsPatie
         DoubleClickRow("R1B");
         List().optPatientType[0]->click();
         ClickRow("A1");
-        ASSERT_EQ(session::App().patient.CurrentPatient.PatientType, "I");
+        ASSERT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).PatientType, "I");
 
         c.send();
         EXPECT_EQ(Notices(), QStringList{"R1B|REYES, ANA CRUZ|O"});
@@ -221,7 +222,7 @@ TEST_F(ChartStayTest, AClickOnAnotherRowLeavesTheAssessmentSlipsOnTheChartsPatie
     const QString line = AddAssessmentLine("R1B", "ER300");
     DoubleClickRow("R1B");
     ClickRow("P1B");
-    ASSERT_EQ(session::App().patient.CurrentPatient.Company, "PACIFIC HEALTH CARE");
+    ASSERT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).Company, "PACIFIC HEALTH CARE");
     const QStringList expected{"SENIOR CITIZEN", "PERSONAL", "EMERGENCY", "R1B"};
 
     QStringList clinical;

@@ -17,6 +17,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/app/WiredProgram.h"
 #include "tests/patients/PatientListFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ protected:
         // The fixture's stand-in patient component only records its connection; the chart reads the
         // visit through it, so it gets the test's hospital.
         QString server;
-        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
+        ASSERT_TRUE(session::App().components.PatientSearch(PickKeyForTests())->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
         Window().show();
         const QString hospNum =
             Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
         auto& patient = session::App().patient;
-        patient.CurrentPatient.IdNum = idNum_;
-        patient.CurrentPatient.HospNum = hospNum;
-        patient.ChartPatient = {idNum_, hospNum};
+        patient.CurrentPatient(PickKeyForTests()).IdNum = idNum_;
+        patient.CurrentPatient(PickKeyForTests()).HospNum = hospNum;
+        patient.ChartPatient(PickKeyForTests()) = {idNum_, hospNum};
     }
 
     // The frames of the main window's area holding the window; every frame must hold one.
@@ -84,7 +85,7 @@ TEST_F(ChartWindowsTest, YesToLeavingTheChartForAnotherPatientPutsTheNewChartInF
 {
     patients::ShowPatientList();
     Settle();
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForTests());
     ASSERT_GE(list.Rows(), 3) << "two visits on the demo shift's Patient List";
     const QString second = list.TextMatrix(2, 2);
     grid_input::DoubleClick(*list.mshflexList, 1);

@@ -61,6 +61,7 @@
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace failed_read_test {
 
@@ -367,7 +368,7 @@ public:
         auto search = std::make_shared<PersonFinder::clsPatientSearch>();
         QString server;
         search->InitConnection(&Db(), server);
-        components.PatientSearch = search;
+        components.PatientSearch(PickKeyForTests()) = search;
         components.ConfinementList = std::make_shared<WardTasks::clsConfinement>();
         components.ConfinementResultList = std::make_shared<WardTasks::clsConfinementResults>();
         components.CodeSearch = std::make_shared<CodeFinder::clsCodeSearch>();
@@ -375,8 +376,8 @@ public:
         nursing::WireProfilePages();
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {TestUser()});
         GrantRights(TestUser(), rights);
-        frmSearch::Instance().optPatientType[inPatients ? 0 : 1]->setChecked(true);
-        session::App().patient.ChartPatient = {visit, elena};
+        frmSearch::Instance(PickKeyForTests()).optPatientType[inPatients ? 0 : 1]->setChecked(true);
+        session::App().patient.ChartPatient(PickKeyForTests()) = {visit, elena};
         session::App().patient.ChartTabPending.SetAll(true);
         patients::OpenChart(patients::ChartTab::Orders);
         chart::frmFinal& chart = chart::frmFinal::Instance();

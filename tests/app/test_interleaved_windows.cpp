@@ -53,6 +53,7 @@
 #include "tests/chart/ChartFixture.h"
 #include "tests/menu_reports/ReportLines.h"
 #include "tests/registration/RegistrationFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ protected:
         ClickRow("B1");
         Menu().Click(command);
         if (checked) {
-            EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, "B1") << "the command was run for CRUZ";
+            EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum, "B1") << "the command was run for CRUZ";
         }
     }
 

@@ -1,8 +1,9 @@
-// An open window works for the stay it was opened with. The program-wide patient values (the last pick of a
-// patient list, the chart's header load), the one shared patient component and the dialogs' program-wide
-// answers are rewritten by whatever another window does next; so the program reads them only where a window
-// is opened or a stay is made, each such place listed below with its reason. Writes are free: they stay
-// where the program's documents put them. The rule reads every source file of the program.
+// An open window works for the stay it was opened with. The pick, the chart's visit, the shared patient
+// component and the Patient List are rewritten by whatever another window does next, so they are reachable
+// only with a session::PickKey, which only the openers named in session/core/PickKey.h can make: a window
+// that reads them without one does not build. What the compiler cannot see is held here: that each opener
+// is defined in its own file and nowhere else, that no opener makes its key as a window closes, that the
+// Patient List is reached through its key alone, and the dialogs' program-wide answers, which carry no key.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -13,33 +14,56 @@
 
 namespace {
 
-// The places that read them, and why.
-const std::map<QString, const char*> kReaders = {
+struct Opener {
+    const char* name;  // its class in session::openers
+    const char* why;
+};
+
+// The places that may make a key, and why.
+const std::map<QString, Opener> kOpeners = {
+    {QStringLiteral("session/shared/Pick.cpp"), {"Pick", "writes the pick whole, the one place that does, and the chart's visit"}},
+    {QStringLiteral("session/mainwindow/FamilyComponents.cpp"),
+     {"FamilyComponents", "makes and connects the shared patient component and patient record at start-up, releases them at shutdown"}},
+    {QStringLiteral("patients/list/frmSearch.cpp"), {"PatientList", "the Patient List itself: writes its pick and opens the chart for its own row"}},
+    {QStringLiteral("patients/list/PatientListCommands.cpp"),
+     {"PatientListCommands", "shows the Patient List, and opens the chart for the visit the list put in the chart's boxes"}},
+    {QStringLiteral("chart/window/frmFinal.cpp"), {"Chart", "opens the chart for the visit the Patient List set, in the list's In/Out mode"}},
+    {QStringLiteral("er_record/ERRecordCommands.cpp"),
+     {"ERRecordCommands", "opens the ER record and the medical certificate for the pick; after a revocation refreshes the shared component's admission"}},
+    {QStringLiteral("bedside/BedsideCommands.cpp"), {"BedsideCommands", "opens the fluid sheet and the personal information card for the list's current row"}},
+    {QStringLiteral("bedside/trauma/TraumaCommands.cpp"), {"TraumaCommands", "opens the anatomical diagram for the list's current row"}},
+    {QStringLiteral("menu_reports/ReportCommand.cpp"), {"ReportCommand", "runs a menu command's report on the list's current row as the command starts"}},
+    {QStringLiteral("menu_reports/InquiryCommands.cpp"), {"InquiryCommands", "the Inquiry menu's commands act on the list's current row as they start"}},
+    {QStringLiteral("receivables/update/PatientListPick.cpp"),
+     {"ReceivableUpdatePick", "Receivable Update's search takes the pick over: it keeps the pick it found, before the search, to give it back whole"}},
+    {QStringLiteral("session/mainwindow/ToolbarCommands.cpp"),
+     {"ToolbarCommands", "the toolbar's Result Entry asks whether there is a pick before it opens the ER record for it"}},
+    {QStringLiteral("assessment/walkin/frmAssessmentEntry.cpp"),
+     {"WalkInAssessment", "opens the walk-in assessment, whose slips carry the station description the window opened with"}},
+    {QStringLiteral("registration/window/RegistrationCommands.cpp"), {"RegistrationCommands", "opens the registration of the pick for an edit"}},
+    {QStringLiteral("operating_room/OperatingRoomCommands.cpp"), {"OperatingRoomCommands", "opens the operating room's patient index for the pick"}},
+    {QStringLiteral("operating_room/scheduler/frmScheduler.cpp"), {"ORSchedule", "opens the operating room schedule for the pick"}},
+    {QStringLiteral("operating_room/tagging/frmORTag.cpp"), {"ORTag", "opens the operation tag for the pick"}},
+    {QStringLiteral("operating_room/forms/OperationForms.cpp"), {"OperationForms", "opens the consent form for the pick"}},
+    {QStringLiteral("results/alerts/frmXray.cpp"), {"XrayInquiry", "opens the radiology inquiry for the pick's patient"}},
+    {QStringLiteral("requests/forms/frmReprintLabForm.cpp"), {"LabFormReprint", "opens the laboratory form reprint for the pick"}},
+    {QStringLiteral("nursing/NursingPages.cpp"), {"NursingPages", "opens the Level of Care for the pick"}},
+    // Outside the program: tests check what the windows left; the benchmarks stand in for the start-up.
+    {QStringLiteral("tests/support/PickKeyForTests.h"), {"Tests", "tests read what the running program wrote"}},
+    {QStringLiteral("bench/BenchPickKey.h"), {"Bench", "the benchmarks make the components and open the chart as the program does"}},
+};
+
+// The places that read the dialogs' program-wide answers (which carry no key), and why.
+const std::map<QString, const char*> kDialogReaders = {
     {QStringLiteral("session/core/ProgramState.h"), "declares them"},
-    {QStringLiteral("session/shared/Stay.cpp"), "makes a window's stay from the last pick of a patient list"},
-    {QStringLiteral("session/shared/Pick.h"), "declares the pick that is written whole"},
-    {QStringLiteral("session/shared/Pick.cpp"), "writes the pick whole, the one place that does, and reads it for the places that open a window"},
-    {QStringLiteral("patients/list/PatientPick.cpp"), "the Patient List's pick: makes the pick whole, and makes a stay of it with the list's mode"},
     {QStringLiteral("session/shared/access/SignInCheck.cpp"), "the sign-in check writes the signer's name where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmTransaction_UserValidation.cpp"), "the access-code window writes its answer where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmSupervisorAccessCode.cpp"), "the supervisor window writes its answer where the dialogs' results are kept"},
-    {QStringLiteral("chart/window/frmFinal.cpp"),
-     "opens the chart for the stay the Patient List set (ChartPatient) in the list's In/Out mode; leaving it gives the list its place back"},
-    {QStringLiteral("er_record/ERRecordCommands.cpp"), "opens the ER record and the medical certificate for the pick; after a revocation reads the pick's stay again"},
-    {QStringLiteral("bedside/BedsideCommands.cpp"), "opens the fluid sheet and the personal information card for the Patient List's current row"},
-    {QStringLiteral("bedside/trauma/TraumaCommands.cpp"), "opens the anatomical diagram for the Patient List's current row"},
-    {QStringLiteral("menu_reports/ReportCommand.cpp"), "runs a menu command's report on the Patient List's current row as the command starts"},
-    {QStringLiteral("menu_reports/InquiryCommands.cpp"), "the Inquiry menu's commands act on the Patient List's current row as they start"},
-    {QStringLiteral("receivables/update/PatientListPick.cpp"),
-     "Receivable Update's search takes the pick over: the window keeps the pick it found and gives it back whole"},
-    {QStringLiteral("receivables/frmSearchRecievable.cpp"),
-     "the receivable search's pick makes the current patient whole, for the commands its pick turns on"},
-    {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List itself: writes its pick and opens the chart for its own row"},
-    {QStringLiteral("patients/list/PatientListCommands.cpp"), "shows the Patient List, and opens the chart for the visit the list put in the chart's boxes"},
-    {QStringLiteral("session/mainwindow/ToolbarCommands.cpp"), "the toolbar's Result Entry asks whether the list has a pick before it opens the ER record for it"},
-    {QStringLiteral("assessment/walkin/frmAssessmentEntry.cpp"),
-     "opens the walk-in assessment, whose slips carry the station description the window opened with"},
+    {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List marks the chart's tabs to load and reads the pick with its own key"},
+    {QStringLiteral("session/shared/Pick.cpp"), "writes the pick whole, with its own key"},
 };
+
+const QString kKeyHeader = QStringLiteral("session/core/PickKey.h");
 
 // A comment, a string or a character literal, blanked so that neither hides nor fakes a read.
 QString CodeOnly(const QString& line)
@@ -49,18 +73,179 @@ QString CodeOnly(const QString& line)
     return code.replace(literals, QStringLiteral("\"\""));
 }
 
-// What reads the program-wide patient values, the shared patient records, the dialogs' answers or the
-// Patient List's own controls.
+bool IsSource(const QString& relative)
+{
+    return relative.endsWith(QLatin1String(".cpp")) || relative.endsWith(QLatin1String(".h"));
+}
+
+bool IsProgramSource(const QString& relative)
+{
+    if (!IsSource(relative))
+        return false;
+    for (const char* outside : {"build", "tests/", "bench/", "tools/", "platform/"})
+        if (relative.startsWith(QLatin1String(outside)))
+            return false;
+    return true;
+}
+
+struct SourceFile {
+    QString relative;
+    QStringList code;  // each line with its comments and literals blanked
+};
+
+// Every source of the tree (the program, its tests and benchmarks), read once.
+const std::vector<SourceFile>& Sources()
+{
+    static const std::vector<SourceFile> sources = [] {
+        std::vector<SourceFile> files;
+        const QString root = QStringLiteral(ER_SOURCE_DIR);
+        QDirIterator walk(root, QDir::Files, QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString path = walk.next();
+            const QString relative = path.mid(root.size() + 1);
+            if (!IsSource(relative) || relative.startsWith(QLatin1String("build")))
+                continue;
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            SourceFile source{relative, {}};
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n'))
+                source.code << CodeOnly(line);
+            files.push_back(std::move(source));
+        }
+        return files;
+    }();
+    return sources;
+}
+
+TEST(OwnStayRule, EachOpenerIsDefinedInItsListedFileAloneAndIsAFriendOfTheKey)
+{
+    static const QRegularExpression opener(QStringLiteral(R"(\bER_PICK_OPENER\s*\(\s*(\w+)\s*\))"));
+    static const QRegularExpression openersNamespace(QStringLiteral(R"(\bnamespace\s+(?:session\s*::\s*)?openers\b|\bopeners\s*::\s*\w+\s*\{)"));
+    static const QRegularExpression friendOf(QStringLiteral(R"(^\s*friend\s+class\s+openers::(\w+)\s*;)"));
+    static const QRegularExpression named(QStringLiteral(R"(\bopeners\s*::\s*(\w+))"));
+    std::map<QString, QStringList> definedIn;
+    std::vector<std::pair<QString, QString>> uses;  // (opener, where)
+    QSet<QString> friends;
+    QStringList offenders;
+    int programFiles = 0;
+    for (const SourceFile& file : Sources()) {
+        programFiles += IsProgramSource(file.relative) ? 1 : 0;
+        for (int i = 0; i < file.code.size(); ++i) {
+            const QString& code = file.code[i];
+            if (file.relative == kKeyHeader) {
+                const QRegularExpressionMatch f = friendOf.match(code);
+                if (f.hasMatch())
+                    friends.insert(f.captured(1));
+                continue;
+            }
+            if (code.trimmed().startsWith(QLatin1String("#define")))
+                continue;
+            const QRegularExpressionMatch m = opener.match(code);
+            if (m.hasMatch())
+                definedIn[m.captured(1)] << file.relative;
+            else if (openersNamespace.match(code).hasMatch())
+                offenders << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(code.trimmed());
+            // A build that joins sources (a unity build) lets a file see another file's opener.
+            for (auto use = named.globalMatch(code); use.hasNext();)
+                uses.emplace_back(use.next().captured(1), QStringLiteral("%1:%2").arg(file.relative).arg(i + 1));
+        }
+    }
+    EXPECT_GT(programFiles, 500) << "the walk found the program's sources";
+    for (const auto& [name, where] : uses)
+        if (definedIn[name].size() != 1 || !where.startsWith(definedIn[name].front() + u':'))
+            offenders << QStringLiteral("%1 uses the opener %2 of another file").arg(where, name);
+    EXPECT_TRUE(offenders.isEmpty()) << "an opener defined by hand or named outside its file:\n" << offenders.join(u'\n').toStdString();
+    QSet<QString> listed;
+    for (const auto& [file, opener] : kOpeners) {
+        const QString name = QString::fromLatin1(opener.name);
+        listed.insert(name);
+        EXPECT_EQ(definedIn[name], QStringList{file}) << name.toStdString() << " (" << opener.why << ") is defined in its own file, once";
+        EXPECT_TRUE(friends.contains(name)) << name.toStdString() << " is a friend of the key";
+    }
+    for (const auto& [name, files] : definedIn)
+        EXPECT_TRUE(listed.contains(name)) << "opener " << name.toStdString() << " in " << files.join(u' ').toStdString() << " is not listed";
+    for (const QString& name : friends)
+        EXPECT_TRUE(listed.contains(name)) << "friend " << name.toStdString() << " of the key is not listed";
+}
+
+// The function a line is in: the last definition that starts at the left margin above it.
+QString EnclosingFunction(const QStringList& code, int line)
+{
+    static const QRegularExpression definition(QStringLiteral(R"(^[A-Za-z~][\w:<>,\s\*&~]*?([~\w]+)\s*\([^;]*$)"));
+    for (int i = line; i >= 0; --i) {
+        if (code[i].startsWith(QLatin1String("namespace")) || code[i].startsWith(QLatin1String("#")))
+            continue;
+        const QRegularExpressionMatch m = definition.match(code[i]);
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
+}
+
+TEST(OwnStayRule, NoOpenerMakesItsKeyAsAWindowCloses)
+{
+    static const QRegularExpression makesKey(QStringLiteral(R"(\bKey\s*\(\s*\))"));
+    static const QRegularExpression closing(QStringLiteral(R"(close|exit|unload|destroy|hide|quit|leave|~)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList offenders;
+    for (const SourceFile& file : Sources()) {
+        if (!kOpeners.count(file.relative) || !IsProgramSource(file.relative))
+            continue;
+        for (int i = 0; i < file.code.size(); ++i) {
+            if (!makesKey.match(file.code[i]).hasMatch() || file.code[i].contains(QLatin1String("ER_PICK_OPENER")))
+                continue;
+            const QString function = EnclosingFunction(file.code, i);
+            if (function.isEmpty() || closing.match(function).hasMatch())
+                offenders << QStringLiteral("%1:%2 in %3: %4").arg(file.relative).arg(i + 1).arg(function, file.code[i].trimmed());
+        }
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << "a key made as a window closes:\n" << offenders.join(u'\n').toStdString();
+}
+
+// The rule's own reading of a function's name, on definitions of the shapes the program writes.
+TEST(OwnStayRule, FindsTheFunctionALineIsIn)
+{
+    const QStringList code = {
+        QStringLiteral("namespace x {"),
+        QStringLiteral("void frmFinal::cmdExit_Click()"),
+        QStringLiteral("{"),
+        QStringLiteral("    const auto key = Key();"),
+        QStringLiteral("}"),
+        QStringLiteral("session::StayValues PickedStay(session::PickKey key)"),
+        QStringLiteral("{"),
+        QStringLiteral("    return Stay(key, Key());"),
+    };
+    EXPECT_EQ(EnclosingFunction(code, 3), QStringLiteral("cmdExit_Click"));
+    EXPECT_EQ(EnclosingFunction(code, 7), QStringLiteral("PickedStay"));
+    EXPECT_EQ(EnclosingFunction(code, 0), QString());
+}
+
+TEST(OwnStayRule, ThePatientListIsReachedThroughItsKeyAlone)
+{
+    static const QRegularExpression bypass(
+        QStringLiteral(R"(\bFormInstance\s*<\s*frmSearch\s*>|\b(?:qobject_cast|dynamic_cast|static_cast|reinterpret_cast|findChild|findChildren)\s*<\s*(?:const\s+)?frmSearch\b)"));
+    QStringList offenders;
+    for (const SourceFile& file : Sources()) {
+        if (!IsProgramSource(file.relative) || file.relative == QLatin1String("patients/list/frmSearch.cpp"))
+            continue;
+        for (int i = 0; i < file.code.size(); ++i)
+            if (bypass.match(file.code[i]).hasMatch())
+                offenders << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(file.code[i].trimmed());
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << "the Patient List reached without its key:\n" << offenders.join(u'\n').toStdString();
+}
+
+// What reads the dialogs' program-wide answers, the request checks' PhilHealth-charge flag, or the patient
+// values that carry no key (what the look-ups hand to registration, the chart's tags): the keyed ones and
+// the chart's tab flags aside, which the compiler holds or which are the chart's own.
 const QRegularExpression& Read()
 {
     static const QRegularExpression read(QStringLiteral(
-        R"(\b(?:\w*App\(\)|app)\s*\.\s*(?:patient|dialogs)\b(?!\s*\.\s*ChartTabPending)|)"
-        R"(\b(?:CurrentPatientValues|ChartPatientValues|PatientValues|DialogResults)\b|)"
-        R"(\bcomponents\s*\.\s*(?:PatientSearch|PatientRecord)\b|)"
-        R"(\bChecks\(\)\s*\.\s*IsERPhicCharge\b|)"
-        R"(\bPickNow\s*\(|)"
-        R"(\bfrmSearch::Instance\(\)\s*\.\s*(?:InPatientSelected|optPatientType|Row|Rows|TextMatrix|mshflexList)\b|)"
-        R"(\bfrmSearch\s*&\s*\w+\s*=)"));
+        R"(\b(?:\w*App\(\)|app)\s*\.\s*dialogs\b|)"
+        R"(\b(?:\w*App\(\)|app)\s*\.\s*patient\b(?!\s*\.\s*(?:ChartTabPending\b|(?:CurrentPatient|ChartPatient|PatientListPosition)\s*\())|)"
+        R"(\bDialogResults\b|)"
+        R"(\bChecks\(\)\s*\.\s*IsERPhicCharge\b)"));
     return read;
 }
 
@@ -74,44 +259,24 @@ bool OnlyWrites(const QString& code)
     return !Read().match(match.captured(2)).hasMatch();
 }
 
-bool IsProgramSource(const QString& relative)
+TEST(OwnStayRule, OnlyTheListedPlacesReadTheDialogsAnswersAndTheUnkeyedPatientValues)
 {
-    if (!(relative.endsWith(QLatin1String(".cpp")) || relative.endsWith(QLatin1String(".h"))))
-        return false;
-    for (const char* outside : {"build", "tests/", "bench/", "tools/", "platform/"})
-        if (relative.startsWith(QLatin1String(outside)))
-            return false;
-    return true;
-}
-
-TEST(OwnStayRule, OnlyTheListedPlacesReadTheProgramWidePatientValuesAndDialogAnswers)
-{
-    const QString root = QStringLiteral(ER_SOURCE_DIR);
     QStringList offenders;
     QSet<QString> readers;
-    int files = 0;
-    QDirIterator walk(root, QDir::Files, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        const QString relative = path.mid(root.size() + 1);
-        if (!IsProgramSource(relative))
+    for (const SourceFile& file : Sources()) {
+        if (!IsProgramSource(file.relative))
             continue;
-        ++files;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString code = CodeOnly(lines[i]);
+        for (int i = 0; i < file.code.size(); ++i) {
+            const QString& code = file.code[i];
             if (!Read().match(code).hasMatch() || OnlyWrites(code))
                 continue;
-            readers.insert(relative);
-            if (!kReaders.count(relative))
-                offenders << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(lines[i].trimmed());
+            readers.insert(file.relative);
+            if (!kDialogReaders.count(file.relative))
+                offenders << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(code.trimmed());
         }
     }
-    EXPECT_GT(files, 500) << "the walk found the program's sources";
-    EXPECT_TRUE(offenders.isEmpty()) << "read where no window is opened nor a stay made:\n" << offenders.join(u'\n').toStdString();
-    for (const auto& [file, why] : kReaders)
+    EXPECT_TRUE(offenders.isEmpty()) << "read where no dialog answers:\n" << offenders.join(u'\n').toStdString();
+    for (const auto& [file, why] : kDialogReaders)
         EXPECT_TRUE(readers.contains(file)) << file.toStdString() << " is listed (" << why << ") but reads none of them";
 }
 
@@ -123,23 +288,19 @@ TEST(OwnStayRule, TellsAReadFromAWrite)
         bool read;
     };
     const Case cases[] = {
-        {"session::App().patient.CurrentPatient.IdNum = list.TextMatrix(row, 2);", false},
         {"    App().dialogs.SupervisorEmployeeCode.clear();", false},
-        {"HeaderApp().patient.CurrentPatient.RoomClassID = rateClass;", false},
-        {"const QString id = session::App().patient.CurrentPatient.IdNum;", true},
-        {"session::App().patient.ChartPatient = {session::App().patient.CurrentPatient.IdNum, x};", true},
+        {"session::App().dialogs.ValidatedEmployeeCode = signer.EmployeeCode;", false},
         {"if (app.dialogs.ValidatedEmployeeCode.isEmpty())", true},
-        {"auto& current = session::App().patient.CurrentPatient;", true},
-        {"const session::CurrentPatientValues& patient = values;", true},
-        {"PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;", true},
+        {"auto& dialogs = session::App().dialogs;", true},
+        {"const session::DialogResults& answers = values;", true},
         {"switches.IsERPhicCharge = session::Checks().IsERPhicCharge;", true},
-        {"return {session::PickNow(), session::CurrentPickMark()};", true},
         {"session::Checks().IsERPhicCharge = GetErPhicCharge(id);", false},
-        {"return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();", true},
-        {"frmSearch::Instance().cmdSearch_Click();", false},
+        {"// reads App().dialogs in a comment", false},
+        {"const QString hospNum = session::App().patient.MasterSearchHospNum;", true},
+        {"auto& values = session::App().patient;", true},
+        {"session::App().patient.MasterSearchHospNum = hospNum;", false},
         {"bool& pending = session::App().patient.ChartTabPending.Results[subTab];", false},
-        {"// reads App().patient.CurrentPatient in a comment", false},
-        {"values.patient = header.txtPatient;", false},
+        {"const QString id = session::App().patient.CurrentPatient(key).IdNum;", false},
     };
     for (const Case& c : cases) {
         const QString code = CodeOnly(QString::fromLatin1(c.line));

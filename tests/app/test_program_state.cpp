@@ -18,6 +18,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(ProgramStateTest, OneResetStartsEveryRegistryAfresh)
     patients::SetChartOpener([&chartsOpened](patients::ChartTab, const patients::ChartStay&) { ++chartsOpened; });
     registration::SetPrcExpiredCheck([](const QString&) { return true; });
     registration::Registration().strRegType = QStringLiteral("M");
-    session::App().patient.CurrentPatient.IdNum = QStringLiteral("2600002B");
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = QStringLiteral("2600002B");
     QPointer<frmSearcher> window = &frmSearcher::Instance();
     ASSERT_FALSE(session::WiredCommandNames().isEmpty());
     ASSERT_TRUE(patients::Links().RegistrationFromOPD);
@@ -48,7 +49,7 @@ TEST_F(ProgramStateTest, OneResetStartsEveryRegistryAfresh)
     EXPECT_FALSE(patients::Links().RegistrationFromOPD);
     EXPECT_FALSE(registration::IsPRCExpired(QStringLiteral("D001")));
     EXPECT_TRUE(registration::Registration().strRegType.isEmpty());
-    EXPECT_TRUE(session::App().patient.CurrentPatient.IdNum.isEmpty());
+    EXPECT_TRUE(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum.isEmpty());
     EXPECT_TRUE(window.isNull()) << "an open window instance is closed";
     EXPECT_FALSE(session::FormInstance<frmSearcher>::Loaded());
     Ui().Answer(ui::Button::Ok);

@@ -14,6 +14,7 @@
 #include "registration/window/frmRegister.h"
 #include "tests/app/WiredProgram.h"
 #include "tests/patients/PatientListFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
         // The fixture's stand-in patient component only records its connection; the windows read the
         // visit through it, so it gets the test's hospital.
         QString server;
-        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
+        ASSERT_TRUE(session::App().components.PatientSearch(PickKeyForTests())->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
         // The station lets a charged visit be assessed in cash too, so that both windows open on one visit.
         Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET isAllowERCashIfPostCharge = 1"));
         visit_ = build::AddErVisit(Db(), {.visit = {.AdmDate = FixedNow().addSecs(-1800)}, .PatientClassification = "P"});
@@ -33,7 +34,7 @@ protected:
         Window().Click(QStringLiteral("mnuPatientList"));
         Settle();
     }
-    frmSearch& List() { return frmSearch::Instance(); }
+    frmSearch& List() { return frmSearch::Instance(PickKeyForTests()); }
     QStringList LeaveQuestions() const
     {
         QStringList asked;

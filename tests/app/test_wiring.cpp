@@ -37,6 +37,7 @@
 #include "tests/app/DemoVisitWindows.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
                         patients::OpenRegistrationFromOPD(hospNum_, idNum_);
                     }});
     // The chart opens from a double click on the picked row.
-    actions.append({"OpenChart", [this] { grid_input::DoubleClick(*frmSearch::Instance().mshflexList, ListRowOf(idNum_)); }});
+    actions.append({"OpenChart", [this] { grid_input::DoubleClick(*frmSearch::Instance(PickKeyForTests()).mshflexList, ListRowOf(idNum_)); }});
     const chart::ChartLinks& links = chart::Links();
     const QString id = idNum_;
     const QString hn = hospNum_;
@@ -260,11 +261,11 @@ TEST_F(WiringTest, TheOperationRecordLooksUpRVSCodesInTheCatalogueAndItsSearch)
     auto patients = std::make_shared<PersonFinder::clsPatientSearch>();
     QString mtsServer;
     patients->InitConnection(&Db(), mtsServer);
-    session::App().components.PatientSearch = patients;
+    session::App().components.PatientSearch(PickKeyForTests()) = patients;
     operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
     session::FormInstance<operating_room::frmChart>::Unload();
     operating_room::frmChart& chart = operating_room::frmChart::Instance();
-    ASSERT_TRUE(chart.Form_Load(patients::PickedStay()));
+    ASSERT_TRUE(chart.Form_Load(patients::PickedStay(PickKeyForTests())));
     chart.show();
     const auto enter = [&](const QString& typed) {
         chart.txtPhicCode->setText(typed);

@@ -6,6 +6,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "tests/charges/PostChargesFixture.h"
 #include "tests/requests/RequestingDoctorScript.h"
+#include "tests/support/PickKeyForTests.h"
 
 // Post Charges ready to save: a nurse holding the rights to post and revoke, the printing and mark-up
 // settings, a package, an ER procedure of the heart station, and the lines of a slip typed straight into
@@ -31,7 +32,7 @@ protected:
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "E005"}, {"OtherRevenue", "ECG, O'NEILL READING"},
                                                    {"OtherSectionID", "ER"}, {"SectionID", "HS"}, {"FixRate", "Y"}, {"RateA", 400}});
         InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "IPK01"}, {"Description", "IV INSERTION PACKAGE"}});
-        auto& patient = session::App().patient.CurrentPatient;
+        auto& patient = session::App().patient.CurrentPatient(PickKeyForTests());
         patient.IdNum = idNum;
         patient.HospNum = hospNum;
         patient.PatientType = QStringLiteral("O");

@@ -10,6 +10,7 @@
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(DemoPostingTest, MostOpenVisitsCanBeChargedAndAFewShowTheCashRefusals)
     for (db::Recordset visit = Db().Open("SELECT O.IDNum, O.HospNum FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbERMaster E "
                                          "ON E.IDNum = O.IDNum WHERE O.DcrDate IS NULL AND O.RecordStatus <> 'R' ORDER BY O.IDNum");
          !visit.Eof(); visit.MoveNext()) {
-        auto& patient = session::App().patient.CurrentPatient;
+        auto& patient = session::App().patient.CurrentPatient(PickKeyForTests());
         patient.IdNum = visit.Text(0);
         patient.HospNum = visit.Text(1);
         patient.PatientType = QStringLiteral("O");

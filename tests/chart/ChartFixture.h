@@ -13,6 +13,7 @@
 #include "session/core/ProgramState.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 // The chart over a test hospital, opened as the Patient List opens it: ChartPatient set, the opener run.
 class ChartTest : public ErTest {
@@ -26,7 +27,7 @@ protected:
         auto search = std::make_shared<PersonFinder::clsPatientSearch>();
         QString mtsServer;
         search->InitConnection(&Db(), mtsServer);
-        session::App().components.PatientSearch = search;
+        session::App().components.PatientSearch(PickKeyForTests()) = search;
         chart::WireChartCommands();
     }
 
@@ -42,7 +43,7 @@ protected:
     // Opens the chart of the stay on the tab and runs its one-shot header load, as the event loop would.
     chart::frmFinal& Open(const QString& hospNum, const QString& idNum, patients::ChartTab tab = patients::ChartTab::Orders)
     {
-        session::App().patient.ChartPatient = {idNum, hospNum};
+        session::App().patient.ChartPatient(PickKeyForTests()) = {idNum, hospNum};
         session::App().patient.ChartTabPending.SetAll(true);
         patients::OpenChart(tab);
         chart::frmFinal& chart = chart::frmFinal::Instance();
@@ -68,7 +69,7 @@ protected:
     // The Patient List loaded with its "In Patient" option as given, which decides the chart's mode.
     void ListShows(bool inPatients)
     {
-        frmSearch& list = frmSearch::Instance();
+        frmSearch& list = frmSearch::Instance(PickKeyForTests());
         list.optPatientType[inPatients ? 0 : 1]->setChecked(true);
     }
 };

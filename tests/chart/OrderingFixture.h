@@ -13,6 +13,7 @@
 #include "session/orders/OrderBasket.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 // The chart of an ER visit with a small set of common exams: sodium, potassium and their profile
 // electrolytes (laboratory, 280, 280, 750 at rate A), a chest x-ray (450), a whole-abdomen ultrasound (900),
@@ -52,7 +53,7 @@ protected:
         build::ErVisit made = visit;
         made.visit.HospNum = hospNum;
         idNum = build::AddErVisit(Db(), made);
-        auto& current = session::App().patient.CurrentPatient;
+        auto& current = session::App().patient.CurrentPatient(PickKeyForTests());
         current.IdNum = idNum;
         current.HospNum = hospNum;
         current.PatientType = QStringLiteral("O");

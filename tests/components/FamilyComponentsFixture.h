@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/PickKeyForTests.h"
 #include "components/codes/CodeFinder.h"
 #include "components/codes/DiseaseCodes.h"
 #include "components/personfinder/PersonFinder.h"
@@ -24,7 +25,7 @@ protected:
     }
 
     session::FamilyComponents& Components() { return session::App().components; }
-    PersonFinder::clsPatientSearch& PatientSearch() { return *Components().PatientSearch; }
+    PersonFinder::clsPatientSearch& PatientSearch() { return *Components().PatientSearch(PickKeyForTests()); }
     CodeFinder::clsCodeSearch& CodeSearch() { return *Components().CodeSearch; }
 
     // The user's answer in the next pick list of that name: the line whose first column holds the text,

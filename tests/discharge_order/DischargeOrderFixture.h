@@ -4,6 +4,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 // An ER visit of yesterday whose discharge order is being written, on a hospital with the PhilHealth
 // case rates the order looks up: pneumonia (J18.9, 15,000 of which 4,500 the doctors'), dengue (A91,
@@ -33,7 +34,7 @@ protected:
         settings = {};
         settings.ERDOrderCaseRate = true;
         settings.UseICDNurseDischarge = true;
-        session::App().patient.CurrentPatient.PatientType = QStringLiteral("O");
+        session::App().patient.CurrentPatient(PickKeyForTests()).PatientType = QStringLiteral("O");
         session::App().session.ServerNow = FixedNow();
     }
 

@@ -16,6 +16,7 @@
 #include "session/shared/MenuCommands.h"
 #include "tests/menu_reports/ReportLines.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(IncomeChargeReportTest, EveryRowOpensItsTemplateWithItsValues)
 {
     GrantRights(TestUser(), QStringLiteral("|18|21"));
     PickHmoVisit();
-    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient(PickKeyForTests());
     const QString p = QStringLiteral("11/15/2026,12/14/2026");
     const QString day = QStringLiteral("12/14/2026,12/14/2026");
     const QString month = QStringLiteral("12/01/2026,12/31/2026");

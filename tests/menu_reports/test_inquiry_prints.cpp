@@ -19,6 +19,7 @@
 #include "tests/menu_reports/ReportLines.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
     // The Patient List shows in-patients or out-patients, and the row of the visit is clicked.
     void Pick(const QString& idNum, bool inPatients = false)
     {
-        frmSearch& list = frmSearch::Instance();
+        frmSearch& list = frmSearch::Instance(PickKeyForTests());
         list.show();
         if (list.InPatientSelected() != inPatients) {
             list.optPatientType[inPatients ? 0 : 1]->setChecked(true);
@@ -89,8 +90,8 @@ protected:
 TEST_F(InquiryPrintTest, EveryPrintOpensItsTemplatesForThePickedVisit)
 {
     Pick(QStringLiteral("2600002B"));
-    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
-    const QString name = frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), 3);
+    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient(PickKeyForTests());
+    const QString name = frmSearch::Instance(PickKeyForTests()).TextMatrix(frmSearch::Instance(PickKeyForTests()).Row(), 3);
     const QString v = QStringLiteral("[2600002B]");
     struct Case {
         const char* control;
@@ -152,7 +153,7 @@ TEST_F(InquiryPrintTest, EveryPrintOpensItsTemplatesForThePickedVisit)
 TEST_F(InquiryPrintTest, TheLedgerReadsThePickedRow)
 {
     Pick(QStringLiteral("2600003B"));
-    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient(PickKeyForTests());
     const QStringList lines = Run("mnuPatientLedger");
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0], QStringLiteral("Patient_Ledger.RPT[DEMO HOSPITAL,1 MAIN ST,,PATIENT'S ER LEDGER,%1,%2,%3,%4,2600003B,100010,%5,%6,%7,100010,"
@@ -221,8 +222,8 @@ TEST_F(InquiryPrintTest, TheStatementOfAccountGetsTrimmedNumbersAndFailsGently)
     components::FactoryOverride connection(QString::fromLatin1(StatementKit::clsOpenConnection::ProgId),
                                            [&] { return std::make_shared<FakeConnection>(seen); });
     components::FactoryOverride statement(QString::fromLatin1(StatementKit::clsSOA::ProgId), [&] { return std::make_shared<FakeStatement>(seen); });
-    session::App().patient.CurrentPatient.IdNum = QStringLiteral("2600003B ");
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral(" 100010");
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = QStringLiteral("2600003B ");
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral(" 100010");
     menu_reports::mnuSOA_Click();
     ASSERT_EQ(seen.calls.size(), 2);
     EXPECT_TRUE(seen.calls[0].endsWith(QLatin1String(" session")));
@@ -247,7 +248,7 @@ TEST_F(InquiryPrintTest, TheCF4EntryGetsTheVisitBeforeItOpens)
     Quorix_User::PhilHealthCF4& cf4 = CurrentUser().QUORIXClasses.clsCF4();
     Ui().OnModal(QStringLiteral("frmCF4Entry"), [](QDialog& window) { window.reject(); });
     menu_reports::mnuCF4_Click();
-    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient(PickKeyForTests());
     EXPECT_EQ(cf4.IdNum, patient.IdNum);
     EXPECT_EQ(cf4.StationID, "ER");
     EXPECT_EQ(cf4.Title, "PhilHealth CF4 Entries  - " + patient.PatientName + " ( " + patient.IdNum + " )");
@@ -261,7 +262,7 @@ TEST_F(InquiryPrintTest, TheCF4EntryGetsTheVisitBeforeItOpens)
 TEST_F(InquiryPrintTest, TheAdjustmentSlipOpensForThePickedVisit)
 {
     Pick(QStringLiteral("2600003B"));
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForTests());
     QString visit, name;
     Ui().OnModal(QStringLiteral("frmAdjustmentSlip"), [&](QDialog& window) {
         visit = static_cast<receivables::frmAdjustmentSlip&>(window).IDNo;

@@ -16,6 +16,7 @@
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/menu_reports/ReportLines.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST_F(ReportCommandTest, EachFormOfRowRunsTheFrameInOrder)
          [](ui::Script&) {}, {"Period.RPT[12/14/2026,2600001B,2600001B ,True] \"Period\" viewer 125"}, {}, {},
          [] {
              session::App().session.ServerNow = QDateTime(QDate(2026, 12, 13), QTime(23, 59));
-             session::App().patient.CurrentPatient.IdNum = QStringLiteral("2600001B ");
+             session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = QStringLiteral("2600001B ");
              session::SiteSettings().IsShowAmount = true;
          }},
         {"direct print", {.report = {"Second.RPT", {}, {"Printed", false, true}}}, [](ui::Script&) {}, {"Second.RPT[] \"Printed\" printed 125"}},

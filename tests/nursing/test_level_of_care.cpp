@@ -11,6 +11,7 @@
 #include "tests/nursing/NursingFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "platform/server/EmbeddedServer.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ protected:
     // The window opened by its command for the patient picked in the Patient List.
     frmLevelCare& OpenFor(const QString& idNum)
     {
-        session::App().patient.CurrentPatient.IdNum = idNum;
-        session::App().patient.CurrentPatient.RoomID = QStringLiteral("201");
+        session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum;
+        session::App().patient.CurrentPatient(PickKeyForTests()).RoomID = QStringLiteral("201");
         session::WiredCommand(QLatin1String(nursing::kLevelOfCareCommand))();
         return frmLevelCare::Instance();
     }

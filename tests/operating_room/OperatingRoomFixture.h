@@ -22,6 +22,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"
+#include "tests/support/PickKeyForTests.h"
 
 // The operation chart over a small hospital: an ER visit of "SANTOS, JUAN REYES" is the current patient;
 // two active rooms, a closed one and one never given a status; surgeon D-SURG "GARCIA, MARIA", anesthesia
@@ -35,7 +36,7 @@ protected:
         auto patients = std::make_shared<PersonFinder::clsPatientSearch>();
         QString mtsServer;
         patients->InitConnection(&Db(), mtsServer);
-        session::App().components.PatientSearch = patients;
+        session::App().components.PatientSearch(PickKeyForTests()) = patients;
         auto codes = std::make_shared<CodeFinder::clsCodeSearch>();
         codes->Connection = &Db();
         codes->SearchMode = true;
@@ -45,8 +46,8 @@ protected:
 
         hospNum = build::AddPatient(Db());
         idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
-        session::App().patient.CurrentPatient.IdNum = idNum;
-        session::App().patient.CurrentPatient.HospNum = hospNum;
+        session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum;
+        session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = hospNum;
         surgeon = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D-SURG")});
         for (const auto& [name, status, order] : {std::tuple{"OR 1", QVariant("Y"), 2}, std::tuple{"OR 3", QVariant("N"), 1},
                                                   std::tuple{"MINOR OR", QVariant(), 3}, std::tuple{"OR 2", QVariant("Y"), 4}})

@@ -8,6 +8,7 @@
 #include "platform/ui/GridHelpers.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(PatientIndexTest, OpeningARowShowsItsRecordAndTheListIsReadAgain)
     QStringList seen;
     Ui().OnModal(QStringLiteral("frmChart"), [&](QDialog&) {
         const frmChart& chart = frmChart::Instance();
-        const auto& patient = session::App().patient.CurrentPatient;
+        const auto& patient = session::App().patient.CurrentPatient(PickKeyForTests());
         seen << OperatingRoom().CurrentOperatingNum << chart.ProcedureID << chart.ProcedureName << chart.RefNum << patient.IdNum
              << patient.HospNum << chart.txtRemarks->text();
         AddOperation({{"REFNUM", "C-2"}, {"ProcedureID", "O001"}});
@@ -210,7 +211,7 @@ TEST_F(PatientIndexTest, NewProcedureOpensANewRecordOfTheVisit)
     QStringList seen;
     Ui().OnModal(QStringLiteral("frmChart"), [&](QDialog&) {
         const frmChart& chart = frmChart::Instance();
-        const auto& patient = session::App().patient.CurrentPatient;
+        const auto& patient = session::App().patient.CurrentPatient(PickKeyForTests());
         seen << OperatingRoom().CurrentOperatingNum << chart.ProcedureID << chart.RefNum << patient.IdNum << patient.HospNum;
         AddOperation({{"ProcedureID", "O001"}});
     });
@@ -236,7 +237,7 @@ TEST_F(PatientIndexTest, TheCF4CheckOpensTheEntryInsteadOfTheChart)
 {
     SetSwitch(QStringLiteral("ORValidateCF4ORTech"), QStringLiteral("1"));
     // The title names the person whose operation it is, whoever the Patient List has picked.
-    session::App().patient.CurrentPatient.PatientName = QStringLiteral("SANTOS, PEDRO");
+    session::App().patient.CurrentPatient(PickKeyForTests()).PatientName = QStringLiteral("SANTOS, PEDRO");
     RefusingCF4 refusing;
     session::App().components.CF4Entry = &refusing;
     frmPatientIndexOR& index = LookedUp(hospNum);
@@ -265,7 +266,7 @@ TEST_F(PatientIndexTest, TheMenuCommandChecksTheRightAndClosingKeepsThePick)
     EXPECT_TRUE(Ui().ModalsRun().isEmpty());
 
     SetRights(QStringLiteral("|25"));
-    auto& patient = session::App().patient.CurrentPatient;
+    auto& patient = session::App().patient.CurrentPatient(PickKeyForTests());
     patient.IdNum = otherVisit;
     patient.HospNum = other;
     QString shown;
@@ -290,7 +291,7 @@ TEST_F(PatientIndexTest, TheMenuCommandChecksTheRightAndClosingKeepsThePick)
 // and the chart shows the row's patient.
 TEST_F(PatientIndexTest, TheIndexAndItsChartLoadTheirPatientIntoRecordsOfTheirOwn)
 {
-    PersonFinder::clsPatientSearch& shared = *session::App().components.PatientSearch;
+    PersonFinder::clsPatientSearch& shared = *session::App().components.PatientSearch(PickKeyForTests());
     ASSERT_TRUE(shared.PatientMaster.LoadPatient(other));
     frmPatientIndexOR& index = LookedUp(hospNum);
     EXPECT_EQ(index.txtPatientName->text(), QStringLiteral("SANTOS, JUAN, REYES"));

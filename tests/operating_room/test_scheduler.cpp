@@ -26,6 +26,7 @@
 #include "tests/operating_room/OperatingRoomFixture.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -369,8 +370,8 @@ TEST_F(SchedulerTest, ReopeningForAnotherVisitReloadsTheHeaderAndTheEntry)
     EXPECT_EQ(form.txtOperation[1]->text(), QStringLiteral("APPENDECTOMY"));
     EXPECT_TRUE(BoxTexts().isEmpty());
 
-    session::App().patient.CurrentPatient.IdNum = otherVisit;
-    session::App().patient.CurrentPatient.HospNum = otherPerson;
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = otherVisit;
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = otherPerson;
     Ui().Answer(ui::Button::No);
     operating_room::mnuORSchedule_Click();
     EXPECT_EQ(BoxTexts(), QStringList{"Entered data will be cleared. Do you want to continue?"});
@@ -387,7 +388,7 @@ TEST_F(SchedulerTest, ReopeningForAnotherVisitReloadsTheHeaderAndTheEntry)
     EXPECT_TRUE(form.txtSurgeon[0]->text().isEmpty());
 
     session::FormInstance<frmScheduler>::Unload();
-    session::App().patient.CurrentPatient.HospNum.clear();
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum.clear();
     const qsizetype asked = BoxTexts().size();
     operating_room::mnuORSchedule_Click();
     EXPECT_FALSE(frmScheduler::Loaded());
@@ -402,11 +403,11 @@ protected:
         SchedulerTest::SetUp();
         // The family's components as start-up makes them (the chart reads its request lists through them),
         // the patient and code look-ups on the test's hospital.
-        auto patients = session::App().components.PatientSearch;
+        auto patients = session::App().components.PatientSearch(PickKeyForTests());
         auto codes = session::App().components.CodeSearch;
         session::CreateFamilyComponents();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        session::App().components.PatientSearch = patients;
+        session::App().components.PatientSearch(PickKeyForTests()) = patients;
         session::App().components.CodeSearch = codes;
         chart::WireChartCommands();
         chart::Links().ORClearanceDetails = operating_room::ClearanceDetails;
@@ -492,7 +493,7 @@ TEST_F(SchedulerBesideChartTest, TheRequestForTheNextPatientLeavesTheOpenChartIt
     const session::StayValues chartStay = chart.StayValuesOf();
     ASSERT_EQ(chartStay.AttendingDoctorCode, doctorA);
     // The program's one patient search holds the ER patient, as another window loaded him there.
-    PersonFinder::clsPatientSearch& shared = *session::App().components.PatientSearch;
+    PersonFinder::clsPatientSearch& shared = *session::App().components.PatientSearch(PickKeyForTests());
     ASSERT_TRUE(shared.PatientMaster.LoadPatient(hospNum));
 
     ShownPatientList().optPatientType[0]->click();
@@ -504,7 +505,7 @@ TEST_F(SchedulerBesideChartTest, TheRequestForTheNextPatientLeavesTheOpenChartIt
     EXPECT_EQ(form.Stay().AttendingDoctorCode, doctorB);
     EXPECT_TRUE(form.Stay().ChartAddress.contains(QLatin1String("7 MABINI AVE"))) << form.Stay().ChartAddress.toStdString();
     EXPECT_EQ(shared.PatientMaster.HospitalNumber.trimmed(), hospNum);
-    const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
+    const session::CurrentPatientValues& current = session::App().patient.CurrentPatient(PickKeyForTests());
     EXPECT_EQ(current.AttendingDoctorCode, doctorB);
     EXPECT_TRUE(current.ChartAddress.contains(QLatin1String("7 MABINI AVE")));
 

@@ -13,6 +13,7 @@
 #include "tests/operating_room/OperatingRoomFixture.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         menu_->SetMenuVisible(QStringLiteral("mnuTagOR"), true);
         operating_room::WireOperatingRoomCommands();
         AddUser(QStringLiteral("SUPV"), QStringLiteral("LIM"), QStringLiteral("ANNA"), QString(), QStringLiteral("supv-code"));
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("SANTOS, JUAN REYES");
+        session::App().patient.CurrentPatient(PickKeyForTests()).PatientName = QStringLiteral("SANTOS, JUAN REYES");
     }
     void TearDown() override
     {
@@ -44,7 +45,7 @@ protected:
     // given button; answers the row.
     int PickVisit(Qt::MouseButton button = Qt::LeftButton, const QString& visit = {})
     {
-        frmSearch& list = frmSearch::Instance();
+        frmSearch& list = frmSearch::Instance(PickKeyForTests());
         list.show();
         for (int row = 1; row < list.Rows(); ++row) {
             if (list.TextMatrix(row, 2).trimmed() == (visit.isEmpty() ? idNum : visit)) {
@@ -262,7 +263,7 @@ TEST_F(TagAndFormsTest, TheMinorProcedureSheetPrintsTheVisitItWasShownFor)
     const QString cruz = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "JOSE", .MiddleName = "LIM"});
     const QString other = build::AddErVisit(Db(), {.visit = {.HospNum = cruz}});
     PickVisit();
-    operating_room::ShowOPDMinorProcedureForm(patients::PickedStay());
+    operating_room::ShowOPDMinorProcedureForm(patients::PickedStay(PickKeyForTests()));
     PickVisit(Qt::LeftButton, other);
     operating_room::frmOPDMinorProc::Instance().cmdButton_Click(0);
     ASSERT_EQ(Reports().Openings().size(), 1);

@@ -15,11 +15,12 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 // The Patient List, loaded and shown on the screen as the menu command shows it.
 inline frmSearch& ShownPatientList()
 {
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForTests());
     if (!list.isVisible())
         list.show();
     return list;
@@ -55,7 +56,7 @@ protected:
     frmSearch& List() { return ShownPatientList(); }
 
     session::mdiERMenu& Menu() { return *menu_; }
-    session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient; }
+    session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient(PickKeyForTests()); }
 
     // The values of a grid column, row 1 down.
     QStringList Column(int column)

@@ -20,6 +20,7 @@
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ protected:
     }
     bool MenuEnabled(const char* name) { return menu_->Menu(QLatin1String(name))->isEnabled(); }
     bool MenuVisible(const char* name) { return menu_->Menu(QLatin1String(name))->isVisible(); }
-    session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient; }
+    session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient(PickKeyForTests()); }
 
     std::unique_ptr<session::mdiERMenu> menu_;
 };
@@ -171,7 +172,7 @@ TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
     EXPECT_EQ(w.lblMessage->text(), "");
     EXPECT_TRUE(w.MSHFlexList->isEnabled());
     EXPECT_EQ(Current().PatientType, "O") << "the Patient List's pick keeps its own";
-    EXPECT_EQ(session::App().patient.PatientListPosition, 0) << "a search picks nothing";
+    EXPECT_EQ(session::App().patient.PatientListPosition(PickKeyForTests()), 0) << "a search picks nothing";
     SetCurrentCell(w, 2, 1);
     EXPECT_EQ(w.lblRecNum->text(), "3  out of  4");
 
@@ -261,7 +262,7 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
                                Current().PatientName}),
                   c.current);
         EXPECT_EQ(Current().Address, "Marikina City");
-        EXPECT_EQ(session::App().patient.PatientListPosition, 0);
+        EXPECT_EQ(session::App().patient.PatientListPosition(PickKeyForTests()), 0);
     }
 
     // Unloading turns off what acts on the picked patient.

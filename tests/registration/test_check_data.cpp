@@ -17,6 +17,7 @@
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/WithoutAssumedNames.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = 'PNEUMONIA', "
                                     "ChiefComplaint = 'COUGH' WHERE IDNum = ?"),
                      {idNum});
-        ASSERT_TRUE(session::App().components.PatientSearch->ValidateAdmission(idNum));
+        ASSERT_TRUE(session::App().components.PatientSearch(PickKeyForTests())->ValidateAdmission(idNum));
         chart = {idNum, QStringLiteral("SOFT DIET"), QStringLiteral("OLD DX"), QStringLiteral("OLD DX"), QStringLiteral("OLD CC")};
         registration::SetPickListHook([this](const CodeLookupDef& definition, const QString& text) {
             lists << definition.caption + QStringLiteral(": ") + text;
@@ -77,7 +78,7 @@ TEST_F(CheckDataTest, SavesTheDietDiagnosisAndComplaintsAndCopiesThemIntoTheChar
 {
     // Another window has since loaded another admission into the program's shared patient component: the
     // window shows the chart's own.
-    ASSERT_TRUE(session::App().components.PatientSearch->ValidateAdmission(build::AddAdmission(Db())));
+    ASSERT_TRUE(session::App().components.PatientSearch(PickKeyForTests())->ValidateAdmission(build::AddAdmission(Db())));
     const bool saved = Show([this](frmCheckData& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Please Enter the Missing Information"));
         EXPECT_EQ(window.txtEntry[0]->toPlainText(), QStringLiteral("PNEUMONIA"));

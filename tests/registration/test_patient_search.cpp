@@ -14,6 +14,7 @@
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(PatientSearchTest, TheSearchLeavesThePatientListsPickWhole)
     const QString listed = build::AddPatient(Db(), {.LastName = "SANTOS", .FirstName = "BEN", .MiddleName = "LIM"});
     const QString listedVisit = build::AddErVisit(Db(), {.visit = {.HospNum = listed}});
     ASSERT_EQ(patients::PickPatient(2, listed, listedVisit, false), patients::PickResult::Picked);
-    const session::CurrentPatientValues picked = App().patient.CurrentPatient;
+    const session::CurrentPatientValues picked = App().patient.CurrentPatient(PickKeyForTests());
 
     frmRegister& window = Open();
     window.txtName[0]->setText(QStringLiteral("DELA CRUZ"));
@@ -69,7 +70,7 @@ TEST_F(PatientSearchTest, TheSearchLeavesThePatientListsPickWhole)
     window.cmdSearch_Click();
     ASSERT_EQ(window.txtHospital[0]->text(), cruz);
 
-    const session::CurrentPatientValues& now = App().patient.CurrentPatient;
+    const session::CurrentPatientValues& now = App().patient.CurrentPatient(PickKeyForTests());
     EXPECT_EQ(now.HospNum, picked.HospNum);
     EXPECT_EQ(now.IdNum, picked.IdNum);
     EXPECT_EQ(now.PatientName, QStringLiteral("SANTOS, BEN LIM"));

@@ -7,6 +7,7 @@
 #include "registration/RegistrationGlobals.h"
 #include "tests/registration/EditFixture.h"
 #include "tests/support/Builders.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -206,8 +207,8 @@ TEST_F(RevokeTest, AnsweringNoKeepsTheRegistrationAndClosesTheWindow)
 TEST_F(RevokeTest, ExitFromTheEditCommandClosesTheWindowAndEndsEditMode)
 {
     registration::WireRegistrationCommands();
-    App().patient.CurrentPatient.HospNum = hospNum;
-    App().patient.CurrentPatient.IdNum = idNum;
+    App().patient.CurrentPatient(PickKeyForTests()).HospNum = hospNum;
+    App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum;
     Choose(QStringLiteral("cmdCancel"));
     registration::mnuEdit_Click();
     EXPECT_FALSE(frmRegister::Loaded());

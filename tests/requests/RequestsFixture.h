@@ -2,6 +2,7 @@
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 // The request dialogs over a small hospital: laboratory exams with no specimen choice (L030), one specimen
 // (L001) and two (L010); a doctor D001 (GARCIA, MARIA); the family's components as start-up makes them.
@@ -24,7 +25,7 @@ protected:
         build::AddDoctor(Db(), {.DoctorID = "D001"});
         auto& app = session::App();
         app.session.ServerNow = FixedNow();
-        app.patient.CurrentPatient.PatientType = QStringLiteral("O");
+        app.patient.CurrentPatient(PickKeyForTests()).PatientType = QStringLiteral("O");
         app.patient.TransplantCode = QStringLiteral("0");
         app.patient.DialysisCode = QStringLiteral("0");
         app.patient.TransplantLabel = QStringLiteral("Non_Transplant");

@@ -41,6 +41,7 @@
 #include "tests/app/DemoVisitWindows.h"
 #include "tests/support/ReadParts.h"
 #include "tests/support/DrawnOver.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -132,10 +133,10 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
         session::SiteSettings().isAllowERCashIfPostCharge = true;  // the demo visit is charged, not paid in cash
         chart.cmdNextPatient_Click(7);
     });
-    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay(PickKeyForTests())); });
     Open(QStringLiteral("OperationRecord"), [] {
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
-        operating_room::frmChart::Open(patients::PickedStay());
+        operating_room::frmChart::Open(patients::PickedStay(PickKeyForTests()));
     });
     Open(QStringLiteral("DischargeOrder"), [this] {
         session::StayValues stay;
@@ -147,7 +148,7 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
     Watch(QStringLiteral("InPatientList"), [] {
         patients::ShowPatientList();
         QApplication::processEvents();
-        frmSearch::Instance().optPatientType[0]->click();
+        frmSearch::Instance(PickKeyForTests()).optPatientType[0]->click();
     });
     // The six windows, and the chart behind Post Charges and the cash assessment.
     EXPECT_EQ(checked_.size(), 8) << checked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();
@@ -206,7 +207,7 @@ TEST_F(AssistantOverWindowsTest, StandsWhereTheNurseDraggedIt)
 
     // Other windows take the keys, and the assistant announces and speaks again over each.
     Open(QStringLiteral("PostCharges"), [this] { Chart().cmdNextPatient_Click(5); });
-    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay(PickKeyForTests())); });
     EXPECT_GE(checked_.size(), 2) << said_.join(u'\n').toStdString();
     EXPECT_EQ(merlin_->pos(), to);
     for (qsizetype i = 0; i < placed_.size(); ++i)

@@ -33,6 +33,7 @@
 #include "session/alerts/MainAlerts.h"
 #include "session/alerts/ctrToolBar01.h"
 #include "tests/app/DemoVisitWindows.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -194,9 +195,9 @@ TEST_F(SmallScreenTest, TheWindowsLargerThanTheScreenHaveEveryControlInReach)
     });
     Open(QStringLiteral("OperationRecord"), [] {
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
-        operating_room::frmChart::Open(patients::PickedStay());
+        operating_room::frmChart::Open(patients::PickedStay(PickKeyForTests()));
     });
-    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay(PickKeyForTests())); });
     EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }

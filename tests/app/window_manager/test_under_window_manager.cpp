@@ -12,6 +12,7 @@
 #include "tests/app/DemoVisitWindows.h"
 #include "tests/support/ReadParts.h"
 #include "tests/support/DrawnOver.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(UnderWindowManagerTest, TheAssistantsBubbleLeavesTheErRecordClear)
         merlin->Stop();
         merlin->Hide();
     });
-    frmUpdateERRecord::ShowFor(patients::PickedStay());
+    frmUpdateERRecord::ShowFor(patients::PickedStay(PickKeyForTests()));
     ASSERT_TRUE(looked) << user.Boxes().value(0).text.toStdString();
     EXPECT_TRUE(covered.byFigure.isEmpty()) << covered.byFigure.join(u'\n').toStdString();
     EXPECT_TRUE(covered.byBubble.isEmpty()) << covered.byBubble.join(u'\n').toStdString();

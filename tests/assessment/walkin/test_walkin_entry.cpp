@@ -8,6 +8,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "tests/assessment/WalkInFixture.h"
 #include "tests/support/CloseBox.h"
+#include "tests/support/PickKeyForTests.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
@@ -65,7 +66,7 @@ TEST_F(WalkInEntry, EachColumnByKindAndSetting)
          {{dept, "PH"}, {item, "MULTI"}}, {}, "PH|M0006|MULTIVITAMINS|1|22|22", 1, qty},
         {"a package at its rate A, never the last patient's room class",
          [this] {
-             session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
+             session::App().patient.CurrentPatient(PickKeyForTests()).RoomClassID = QStringLiteral("B");
              Pick("frmDrugList", "KIT1P");
          },
          {{dept, "CS"}, {item, "KIT"}}, {},

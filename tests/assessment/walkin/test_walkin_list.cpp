@@ -4,6 +4,7 @@
 
 #include "session/core/ProgramState.h"
 #include "tests/assessment/WalkInFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace walkin_list_test {
 
@@ -48,11 +49,11 @@ TEST_F(WalkInList, ReprintOfAnyLine)
 {
     AddWalkIn("C900T", "REYES, ANA", "SPLINT APPLICATION", FixedNow().addDays(-2));
     AddWalkIn("C901T", "AQUINO, LIZA", "NEBULIZATION", FixedNow().addSecs(-3600), "R");
-    session::App().patient.CurrentPatient.IdNum = idNum;
-    session::App().patient.CurrentPatient.StationDescription = QStringLiteral("EMERGENCY ROOM");
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum;
+    session::App().patient.CurrentPatient(PickKeyForTests()).StationDescription = QStringLiteral("EMERGENCY ROOM");
     session::App().session.ServerNow = FixedNow().addDays(-5);
     Open();
-    session::App().patient.CurrentPatient.StationDescription = QStringLiteral("WARD 3 STATION");  // another chart loaded since
+    session::App().patient.CurrentPatient(PickKeyForTests()).StationDescription = QStringLiteral("WARD 3 STATION");  // another chart loaded since
     ASSERT_EQ(List().PostedRows(), 1);
     EXPECT_EQ(ListCell(0, assessment::list::Status), "REVOKED");
     Select(0);

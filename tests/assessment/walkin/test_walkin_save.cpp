@@ -12,6 +12,7 @@
 #include "tests/assessment/WalkInFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace walkin_save_test {
 
@@ -45,11 +46,11 @@ protected:
 TEST_F(WalkInSave, CompleteLinesGoUnderCashWithOneNumberAndTheSlipShows)
 {
     InsertRow("PATIENT_DATA..tbERAssessPrint", {{"Workstation", "OTHER-WS"}, {"AssessNum", "C77T"}, {"ItemID", "X"}});
-    session::App().patient.CurrentPatient.StationDescription = QStringLiteral("EMERGENCY ROOM");
-    session::App().patient.CurrentPatient.IdNum = idNum;  // the last chart's patient: nothing of it goes on the slip
+    session::App().patient.CurrentPatient(PickKeyForTests()).StationDescription = QStringLiteral("EMERGENCY ROOM");
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum;  // the last chart's patient: nothing of it goes on the slip
     assessment::mnuAssess_Click();  // the menu command again: the window takes the station as it opens
     // A chart loaded while the window stays open is another patient's: its station goes on none of its slips.
-    session::App().patient.CurrentPatient.StationDescription = QStringLiteral("WARD 3 STATION");
+    session::App().patient.CurrentPatient(PickKeyForTests()).StationDescription = QStringLiteral("WARD 3 STATION");
     TypeThreeLines();
     AnswerSave(true);
     Save();

@@ -11,6 +11,7 @@
 #include "session/core/FormInstance.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/bedside/trauma/TraumaFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 using namespace bedside::trauma;
 
@@ -43,7 +44,7 @@ protected:
     // The Patient List on out-patients, the visit's row clicked.
     void Pick(const QString& idNum)
     {
-        frmSearch& list = frmSearch::Instance();
+        frmSearch& list = frmSearch::Instance(PickKeyForTests());
         list.show();
         list.optPatientType[1]->setChecked(true);
         list.cmdSearch_Click();
@@ -199,7 +200,7 @@ TEST_F(TraumaPrintTest, TheInquiryCommandNeedsTheSexAndNamesThePatientTheReports
     Pick(female_);
     Ui().OnModal(QStringLiteral("frmAnatomicalDiagram"), seen);
     session::WiredCommand(QStringLiteral("mnuTrauma"))();
-    EXPECT_EQ(caption, QStringLiteral("Trauma Diagram - ") + frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), 3).toUpper());
+    EXPECT_EQ(caption, QStringLiteral("Trauma Diagram - ") + frmSearch::Instance(PickKeyForTests()).TextMatrix(frmSearch::Instance(PickKeyForTests()).Row(), 3).toUpper());
     EXPECT_EQ(sex, QStringLiteral("F"));
 
     Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [&](QDialog& window) {
@@ -212,8 +213,8 @@ TEST_F(TraumaPrintTest, TheInquiryCommandNeedsTheSexAndNamesThePatientTheReports
     Ui().OnModal(QStringLiteral("frmAnatomicalDiagram"), seen);
     session::WiredCommand(QStringLiteral("mnuAnatomical"))();
     EXPECT_EQ(caption, QStringLiteral("Trauma Diagram - REYES, ANA CRUZ"));
-    EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty());
-    EXPECT_TRUE(session::App().patient.CurrentPatient.IdNum.isEmpty());
+    EXPECT_TRUE(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum.isEmpty());
+    EXPECT_TRUE(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum.isEmpty());
 
     // At PEVLO the command prints the site's own diagram report instead.
     session::App().site.SiteCode = QStringLiteral("PEVLO");

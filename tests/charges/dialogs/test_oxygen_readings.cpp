@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/charges/PostChargesFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ protected:
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX09"}, {"OtherRevenue", "OXYGEN, PIPE-IN"}, {"OtherSectionID", "OX"},
                                                    {"IsOpenCLose", "1"}, {"RateA", 120}});
         // Another patient's chart was loaded since the window's visit was: the period is the window's visit's.
-        session::App().patient.ChartPatient.IdNum = AddVisit();
+        session::App().patient.ChartPatient(PickKeyForTests()).IdNum = AddVisit();
     }
     void RunPipe(std::function<void(charges::frmPipe&)> step)
     {

@@ -11,6 +11,7 @@
 
 #include "tests/charges/PostChargesFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ TEST_F(PostChargesWindowTest, AnotherVisitAsksBeforeTypedLinesAreCleared)
     const QString other = AddVisit();
     const QString otherHospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {other}).Text(0);
     InsertRow("BILLING..tbParsCDFTransaction", {{"HospNum", otherHospNum}, {"TransType", "F"}, {"Amount", 5000}});
-    session::App().patient.CurrentPatient.IdNum = other;  // the list's pick is not the window's visit
-    session::App().patient.CurrentPatient.HospNum = otherHospNum;
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = other;  // the list's pick is not the window's visit
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = otherHospNum;
     Open();
     EXPECT_TRUE(Form().cmdCDF->isHidden());
     Item(1, "ER", "E001");

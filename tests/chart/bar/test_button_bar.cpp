@@ -11,6 +11,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ public:
         opened_.clear();
         hospNum_ = build::AddPatient(Db());
         idNum_ = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum_}, .PatientClassification = classification});
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.PatientType = QStringLiteral("O");
+        session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum_;
+        session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = hospNum_;
+        session::App().patient.CurrentPatient(PickKeyForTests()).PatientType = QStringLiteral("O");
     }
 
     void Clear(const QString& department)
@@ -237,10 +238,10 @@ TEST_F(ButtonBarTest, PharmacyCashBasisStopsTheKeyButNotTheMenu)
     const QString hospNum = build::AddPatient(Db());
     const QString idNum = build::AddAdmission(Db(), {.HospNum = hospNum});
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 0 WHERE IDNum = ?"), {idNum});
-    session::App().patient.CurrentPatient = {};
-    session::App().patient.CurrentPatient.IdNum = idNum;
-    session::App().patient.CurrentPatient.HospNum = hospNum;
-    session::App().patient.CurrentPatient.PatientType = QStringLiteral("I");
+    session::App().patient.CurrentPatient(PickKeyForTests()) = {};
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum;
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = hospNum;
+    session::App().patient.CurrentPatient(PickKeyForTests()).PatientType = QStringLiteral("I");
     chart::frmFinal& chart = Open(hospNum, idNum);
     Ui().Answer(ui::Button::Ok);
     chart.Form_KeyDown(Qt::Key_F6);

@@ -6,6 +6,7 @@
 #include "session/mainwindow/FamilyComponents.h"
 #include "requests/pickers/frmExamPicker.h"
 #include "tests/chart/OrderingFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(DepartmentOrderingTest, ADepartmentFlagRefusesAnAdmissionOnlyWithItsOwnPh
 {
     const QString otherPerson = build::AddPatient(Db());
     const QString other = build::AddAdmission(Db(), {.HospNum = otherPerson, .patient2 = {{"OkeyCT", 0}, {"OkeyHS", 0}, {"OkeyAU", 0}}});
-    session::App().components.PatientSearch->ValidateAdmission(other);
+    session::App().components.PatientSearch(PickKeyForTests())->ValidateAdmission(other);
     chart::frmFinal& chart = OpenVisit();
     Opened ct;
     ExpectWindow(QStringLiteral("frmCTfile"), ct);
@@ -132,7 +133,7 @@ TEST_F(DepartmentOrderingTest, ADepartmentFlagRefusesAnAdmissionOnlyWithItsOwnPh
     EXPECT_EQ(ct.window, QStringLiteral("frmCTfile"));
     session::FormInstance<chart::frmFinal>::Unload();
 
-    auto& current = session::App().patient.CurrentPatient;
+    auto& current = session::App().patient.CurrentPatient(PickKeyForTests());
     current.IdNum = other;
     current.PatientType = QStringLiteral("I");
     chart::frmFinal& admission = Open(otherPerson, other);

@@ -6,6 +6,7 @@
 #include "tests/chart/OrderingFixture.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -247,10 +248,10 @@ TEST_F(OrderingTest, TheListsPriceAtTheChartsOwnLetterWhateverRowIsPickedSince)
     Db().Execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateH = 350 WHERE LabExamID = 'L013'"));
     const QString hmo = build::AddCompany(Db(), {.Class = "P"});
     chart::frmFinal& chart = OpenVisit({.visit = {.AccountNum = hmo}});
-    ASSERT_EQ(session::App().patient.CurrentPatient.RoomClassID, QStringLiteral("H"));
+    ASSERT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).RoomClassID, QStringLiteral("H"));
     const QString other = build::AddErVisit(Db());
     grid_input::PickVisit(other);
-    ASSERT_EQ(session::App().patient.CurrentPatient.IdNum, other);
+    ASSERT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum, other);
 
     Continue();
     Click(chart.LaboratoryList(), QStringLiteral("L013"));

@@ -10,6 +10,7 @@
 #include "requests/forms/frmReprintLabForm.h"
 #include "tests/chart/OrderingFixture.h"
 #include "tests/requests/RequestingDoctorScript.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         if (transplant)
             InsertRow(QStringLiteral("PATIENT_DATA..tbPatient2"),
                       {{"IDNum", idNum}, {"HospNum", hospNum}, {"TransplantID", transplant}, {"DialysisID", dialysis}});
-        auto& current = session::App().patient.CurrentPatient;
+        auto& current = session::App().patient.CurrentPatient(PickKeyForTests());
         current.IdNum = idNum;
         current.HospNum = hospNum;
         current.PatientType = QStringLiteral("O");

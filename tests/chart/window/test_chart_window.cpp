@@ -14,6 +14,7 @@
 #include "session/orders/OrderBasket.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -80,12 +81,12 @@ TEST_F(ChartTest, CaptionNamesThePackageOfTheStay)
     const QString hospNum = build::AddPatient(Db());
     const QString plain = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
     const QString packaged = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum, .PackageID = "PK9"}});
-    session::App().patient.CurrentPatient.PatientType = QStringLiteral("O");
-    session::App().patient.CurrentPatient.IdNum = packaged;
+    session::App().patient.CurrentPatient(PickKeyForTests()).PatientType = QStringLiteral("O");
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = packaged;
 
     EXPECT_EQ(Open(hospNum, plain).windowTitle(), QStringLiteral("Clinical Procedures"));
     session::FormInstance<chart::frmFinal>::Unload();
-    session::App().patient.CurrentPatient.IdNum = plain;
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = plain;
     EXPECT_TRUE(Open(hospNum, packaged).windowTitle().startsWith(QStringLiteral("Package Type : MATERNITY PACKAGE")));
 }
 
@@ -111,7 +112,7 @@ TEST_F(ChartTest, ExitAsksAboutUnsentRequestsThenWhetherToLeave)
 {
     const QString hospNum = build::AddPatient(Db());
     const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForTests());
     chart::frmFinal& chart = Open(hospNum, idNum);
 
     // An empty basket: no alert, only the question; No keeps the chart.
@@ -213,7 +214,7 @@ TEST_F(ChartTest, ThePatientListOpensTheChartOfItsRowOnTheTabAsked)
     EXPECT_TRUE(chart.tabSSTab1->isEnabled());
 
     // The same stay again brings the open chart forward on the new tab; nothing is asked.
-    session::App().patient.ChartPatient = {idNum, hospNum};
+    session::App().patient.ChartPatient(PickKeyForTests()) = {idNum, hospNum};
     patients::OpenChart(patients::ChartTab::Orders);
     EXPECT_EQ(&chart::frmFinal::Instance(), &chart);
     EXPECT_EQ(chart.tabSSTab1->currentIndex(), 0);
@@ -241,7 +242,7 @@ TEST_F(ChartTest, EnterOnAPatientListRowOpensThatRowsChart)
 {
     const QString hospNum = build::AddPatient(Db(), {.LastName = "VILLANUEVA", .FirstName = "ROSA"});
     const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForTests());
     list.show();
     ASSERT_GE(list.Rows(), 2);
     list.mshflexList->setFocus();

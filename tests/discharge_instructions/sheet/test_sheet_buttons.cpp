@@ -8,6 +8,7 @@
 #include "tests/discharge_instructions/SheetWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/RewrittenAnswers.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(SheetButtonsTest, NoVisitLoadedIsRefused)
 TEST_F(SheetButtonsTest, SaveAndPrintOpensTheSheetThenThePrescription)
 {
     session::App().site.HospitalAddress = QStringLiteral("1 HOSPITAL ROAD");
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral("999999");
     RewrittenAnswers list(Db(), QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), [](db::ProcResult& answer) {
         answer.rows = answer.rows.WithColumn(1, [](const db::Recordset&) { return QVariant(QStringLiteral("SHOWN ONLY")); });
     });

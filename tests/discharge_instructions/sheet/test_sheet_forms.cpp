@@ -7,6 +7,7 @@
 
 #include "platform/ui/MsgBox.h"
 #include "tests/discharge_instructions/FormsFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(SheetFormsTest, EachFormShowsItsOwnBoxes)
 // prints carry the sheet's own hospital number, not that of the patient the Patient List picked last.
 TEST_F(SheetFormsTest, EachSaveFinishesAsItsFormSays)
 {
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral("999999");
     enum class Button { SheetPrint, SheetDraft, Medicines, PlanPrint, PlanDraft };
     const QString sheetNew = "DischargeInstructions_MedicationSheetNew.rpt";
     const QString sheet = "DischargeInstructions_MedicationSheet.rpt";

@@ -20,6 +20,7 @@
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
 #include "tests/support/ReasonRefusals.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(PlainOrderTest, LoadedAdmissionAtOpening)
     session::CreateFamilyComponents();
     session::SetUpCodeSearch();
     session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-    PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;
+    PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch(PickKeyForTests());
     const QString admission = build::AddAdmission(Db(), {.AdmDate = FixedNow().addDays(-3)});
     Db().Execute("UPDATE PATIENT_DATA..tbPatientHistory SET FinalDiagnosis = 'CAP, MODERATE RISK', Procedures = 'THORACENTESIS' WHERE IDNum = ?",
                  {admission});

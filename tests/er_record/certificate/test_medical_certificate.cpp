@@ -9,6 +9,7 @@
 #include "session/shared/MenuCommands.h"
 #include "tests/er_record/ERRecordFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -176,8 +177,8 @@ TEST_F(MedicalCertificateTest, AFaultAtTheThirdUpdateLeavesFindingsAndMedication
 TEST_F(MedicalCertificateTest, TheMenuAndThePatientIndexOpenItForTheirVisit)
 {
     er_record::WireERRecordCommands();
-    session::App().patient.CurrentPatient.IdNum = idNum_;
-    session::App().patient.CurrentPatient.PatientName = QStringLiteral("REYES, ANA CRUZ");
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = idNum_;
+    session::App().patient.CurrentPatient(PickKeyForTests()).PatientName = QStringLiteral("REYES, ANA CRUZ");
     QStringList titles;
     const auto close = [&titles](QDialog& d) {
         titles << d.windowTitle();

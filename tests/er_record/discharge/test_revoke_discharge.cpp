@@ -13,6 +13,7 @@
 #include "tests/er_record/ERRecordFixture.h"
 #include "tests/er_record/OpenVisitWindows.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(RevokeDischargeTest, RevokingFollowsTheAdmissionSwitchAndTheConfirmation)
 TEST_F(RevokeDischargeTest, ARevocationRecordsTheSupervisorAtTheServersTimeAndClosesTheVisitsWindows)
 {
     const QString waiting = AddVisit();
-    frmSearch::Instance();
+    frmSearch::Instance(PickKeyForTests());
     visit_windows::AddChargingDepartment(Db());
     QPointer<charges::frmCharge> charges = &visit_windows::OpenPostCharges(Db(), discharged_);
     frmRevokeDischarge& w = LookUp(discharged_);
@@ -167,7 +168,7 @@ TEST_F(RevokeDischargeTest, ARevocationRecordsTheSupervisorAtTheServersTimeAndCl
     EXPECT_EQ(event.Date(QStringLiteral("TransDate")), FixedNow());
     EXPECT_TRUE(charges.isNull()) << "closed without asking whether to leave it";
     EXPECT_FALSE(BoxTexts().contains(QStringLiteral("Are you sure you want to leave Post Charges?")));
-    const frmSearch& list = frmSearch::Instance();
+    const frmSearch& list = frmSearch::Instance(PickKeyForTests());
     bool listed = false;
     for (int row = 1; row < list.Rows(); ++row)
         listed = listed || list.TextMatrix(row, 2) == discharged_;
@@ -278,8 +279,8 @@ TEST_F(RevokeDischargeTest, TheMenuCommandAsksForASupervisorFirstAndReadsTheCurr
     AddUser(QStringLiteral("SUP1"), QStringLiteral("GARCIA"), QStringLiteral("ROSA"), QStringLiteral("CRUZ"), QStringLiteral("sup-code"));
     GrantRights(QStringLiteral("SUP1"), QStringLiteral("|29"));
     // Picked in the Patient List, which loads the visit into the program's record.
-    session::App().patient.CurrentPatient.IdNum = discharged_;
-    ASSERT_TRUE(session::App().components.PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(discharged_));
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = discharged_;
+    ASSERT_TRUE(session::App().components.PatientSearch(PickKeyForTests())->PatientClass.clsOutPatient.OpenOutPatient(discharged_));
     QString heading;
     Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [&heading](QDialog& d) {
         heading = static_cast<frmSupervisorAccessCode&>(d).lblHeading[1]->text();
@@ -307,7 +308,7 @@ TEST_F(RevokeDischargeTest, TheMenuCommandAsksForASupervisorFirstAndReadsTheCurr
     EXPECT_EQ(Ui().ModalsRun().mid(1), QStringList({"frmSupervisorAccessCode", "frmRevokeDischarge"}));
     ASSERT_EQ(Events(discharged_).RecordCount(), 1);
     EXPECT_EQ(Events(discharged_).Text(QStringLiteral("UserID")), QStringLiteral("SUP1"));
-    const PersonFinder::OutPatientVisit& stay = session::App().components.PatientSearch->PatientClass.clsOutPatient;
+    const PersonFinder::OutPatientVisit& stay = session::App().components.PatientSearch(PickKeyForTests())->PatientClass.clsOutPatient;
     EXPECT_EQ(stay.IdNumber, discharged_);
     EXPECT_FALSE(stay.DischargeDate.isValid()) << "the current stay was read again after the revocation";
 }

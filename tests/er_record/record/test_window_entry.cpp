@@ -10,6 +10,7 @@
 #include "session/mainwindow/mdiERMenu.h"
 #include "tests/er_record/ERRecordFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 using WindowEntryTest = ERRecordTest;
 
@@ -177,7 +178,7 @@ TEST_F(WindowEntryTest, ExitGivesThePatientListsVisitBackToCurrentPatient)
     session::mdiERMenu menu;
     const QString listed = AddVisit();
     const QString indexed = AddVisit();
-    frmSearch& list = frmSearch::Instance();
+    frmSearch& list = frmSearch::Instance(PickKeyForTests());
     list.show();
     int row = 1;
     while (row < list.Rows() && list.TextMatrix(row, 2) != listed)
@@ -187,8 +188,8 @@ TEST_F(WindowEntryTest, ExitGivesThePatientListsVisitBackToCurrentPatient)
     ASSERT_EQ(list.Row(), row);
     frmUpdateERRecord& w = Open(indexed);  // as the patient index opens it, on another visit
     w.cmdExit_Click();
-    EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, listed);
-    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, hospNum_);
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum, listed);
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum, hospNum_);
     EXPECT_FALSE(frmUpdateERRecord::Loaded());
     session::FormInstance<frmSearch>::Unload();
 }

@@ -11,6 +11,7 @@
 #include "session/core/FormInstance.h"
 #include "tests/er_record/ERRecordFixture.h"
 #include "tests/er_record/OpenVisitWindows.h"
+#include "tests/support/PickKeyForTests.h"
 
 // A box of free text of the window: one line, or several.
 using RecordTextBox = std::variant<QPlainTextEdit* frmUpdateERRecord::*, QLineEdit* frmUpdateERRecord::*>;
@@ -139,7 +140,7 @@ TEST_F(WindowSaveTest, ASaveClosesItsVisitsWindowsWithoutAskingReadsTheListAgain
     visit_windows::AddChargingDepartment(Db());
     const QString idNum = AddVisit();
     const QString waiting = AddVisit();  // still in the ER: listed once the list is read
-    frmSearch::Instance();
+    frmSearch::Instance(PickKeyForTests());
     QPointer<charges::frmCharge> charges = &visit_windows::OpenPostCharges(Db(), idNum);
     QPointer<assessment::frmCashAssessment> otherVisits = &visit_windows::OpenCashAssessment(Db(), waiting);
     ASSERT_TRUE(charges->HasTypedLines());
@@ -159,7 +160,7 @@ TEST_F(WindowSaveTest, ASaveClosesItsVisitsWindowsWithoutAskingReadsTheListAgain
     ASSERT_FALSE(otherVisits.isNull());
     EXPECT_TRUE(otherVisits->isVisible());
     EXPECT_TRUE(otherVisits->HasTypedLines());
-    const frmSearch& list = frmSearch::Instance();
+    const frmSearch& list = frmSearch::Instance(PickKeyForTests());
     bool listed = false;
     for (int row = 1; row < list.Rows(); ++row)
         listed = listed || list.TextMatrix(row, 2) == waiting;

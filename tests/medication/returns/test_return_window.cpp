@@ -14,6 +14,7 @@
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ReasonRefusals.h"
+#include "tests/support/PickKeyForTests.h"
 
 using namespace medication::returns;
 
@@ -71,8 +72,8 @@ TEST_F(ReturnWindowTest, PickingAnIssuedItemFillsItsRowAndEachQuantityTotalsTheG
 // another window loaded there, which that window reads and saves.
 TEST_F(ReturnWindowTest, ThePatientIsLoadedIntoTheWindowsOwnRecord)
 {
-    ASSERT_TRUE(session::App().components.PatientRecord);
-    const PersonRecords::Patient& shared = *session::App().components.PatientRecord;
+    ASSERT_TRUE(session::App().components.PatientRecord(PickKeyForTests()));
+    const PersonRecords::Patient& shared = *session::App().components.PatientRecord(PickKeyForTests());
     const QString before = shared.AdmissionNumber;
     ASSERT_NE(before, idNum);
     frmReturn& w = OpenReturns();

@@ -9,6 +9,7 @@
 #include "session/mainwindow/MainWindowControls.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/support/WithoutAssumedNames.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(PatientPickTest, AClickPicksTheVisitAndEnablesWhatActsOnIt)
     EXPECT_EQ(Current().AdmissionDate, "12/14/2026 7:30:00 AM");
     EXPECT_EQ(Current().DischargeDate, "");
     EXPECT_EQ(Current().ListRow, 2);
-    EXPECT_EQ(session::App().patient.PatientListPosition, 2);
+    EXPECT_EQ(session::App().patient.PatientListPosition(PickKeyForTests()), 2);
     EXPECT_EQ(List().lblRecNum->text(), "2  out of  2");
     EXPECT_TRUE(LinksEnabled());
     for (const char* item : {"mnuInfo", "mnuLedger", "mnuRS", "mnuResult", "mnuEdit"})
@@ -185,7 +186,7 @@ TEST_F(PatientPickTest, AVisitNoLongerThereClearsThePickAndItsMenus)
     Ui().Answer(ui::Button::Ok);
     grid_input::DoubleClick(*List().mshflexList, 2);
     EXPECT_EQ(Ui().Boxes().size(), 2);
-    EXPECT_EQ(session::App().patient.ChartPatient.IdNum, "");
+    EXPECT_EQ(session::App().patient.ChartPatient(PickKeyForTests()).IdNum, "");
 }
 
 // A look-up that fails shows the standard error box and leaves nothing picked.
@@ -299,9 +300,9 @@ TEST_F(PatientPickTest, TheMenuCommandAndStartUpOpenTheListInTheMainWindow)
     Menu().show();
     Menu().Click("mnuPatientList");
     ASSERT_TRUE(frmSearch::Loaded());
-    EXPECT_TRUE(frmSearch::Instance().isVisible());
-    EXPECT_EQ(frmSearch::Instance().parentWidget()->parentWidget(), Menu().MdiArea()->viewport());
-    EXPECT_TRUE(frmSearch::Instance().parentWidget()->isMaximized());
+    EXPECT_TRUE(frmSearch::Instance(PickKeyForTests()).isVisible());
+    EXPECT_EQ(frmSearch::Instance(PickKeyForTests()).parentWidget()->parentWidget(), Menu().MdiArea()->viewport());
+    EXPECT_TRUE(frmSearch::Instance(PickKeyForTests()).parentWidget()->isMaximized());
 
     Menu().Click("Toolbar1.Open");  // a loaded list only comes to the front
     EXPECT_EQ(Menu().MdiArea()->subWindowList().size(), 1);

@@ -8,6 +8,7 @@
 
 #include "patients/list/PatientListColumns.h"
 #include "tests/patients/PatientListFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(PatientListSearchTest, OpensOnTheOpenVisitsWithTheirCounterAndLegends)
     EXPECT_EQ(list.TextMatrix(0, col::HospNum), "Hospital #");
     EXPECT_TRUE(list.mshflexList->isEnabled());
     EXPECT_EQ(list.Row(), 1);
-    EXPECT_EQ(session::App().patient.PatientListPosition, 0) << "no row is picked before the nurse picks one";
+    EXPECT_EQ(session::App().patient.PatientListPosition(PickKeyForTests()), 0) << "no row is picked before the nurse picks one";
     EXPECT_TRUE(list.frmDateEntry->isHidden());
     EXPECT_TRUE(list.cmdDates->isHidden());  // without EREnablePxSearchbyAdmDate
     EXPECT_FALSE(list.findChild<QLabel*>("lblLegendBilled")->isHidden());

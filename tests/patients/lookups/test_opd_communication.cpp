@@ -7,6 +7,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(OPDCommunicationTest, AcceptingHandsThePatientToRegistrationAndClosesTheL
     EXPECT_EQ(opened, QStringList{ben + u'|' + benClinic});
     const auto& patient = session::App().patient;
     EXPECT_EQ(patient.MasterSearchHospNum, ben);
-    EXPECT_TRUE(patient.CurrentPatient.HospNum.isEmpty()) << "the referral goes to registration, not into the current patient";
+    EXPECT_TRUE(patient.CurrentPatient(PickKeyForTests()).HospNum.isEmpty()) << "the referral goes to registration, not into the current patient";
     EXPECT_EQ(patient.OPDCommunicationIdNum, benClinic);
     EXPECT_TRUE(patient.FromOPDCommunication);
     EXPECT_TRUE(Closed());
@@ -90,7 +91,7 @@ TEST_F(OPDCommunicationTest, APatientAlreadyRegisteredIsNotHandedToRegistration)
     EXPECT_EQ(BoxTexts(), QStringList{"Patient is already registered."});
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(session::App().patient.FromOPDCommunication);
-    EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty()) << "a refused referral leaves no number behind";
+    EXPECT_TRUE(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum.isEmpty()) << "a refused referral leaves no number behind";
     EXPECT_TRUE(Closed());
 }
 

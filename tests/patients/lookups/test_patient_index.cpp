@@ -10,6 +10,7 @@
 #include "session/picklist/frmSearcher.h"
 #include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -165,8 +166,8 @@ TEST_F(PatientIndexTest, ADoubleClickOpensTheVisitsERRecordAndShowsTheChangesExc
     int opened = 0;
     patients::Links().UpdateERRecord = [&] {
         ++opened;
-        EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, older);
-        EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, jose);
+        EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum, older);
+        EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum, jose);
         AddUpdate(older, jose, FixedNow(), QStringLiteral("ER Record Update"));
     };
     frmPatientIndex window;
@@ -189,13 +190,13 @@ TEST_F(PatientIndexTest, ADoubleClickMakesTheVisitTheWholeCurrentPatient)
     const QString ana = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "ANA", .MiddleName = "DIAZ", .Sex = "F"});
     const QString anaAdmission = build::AddAdmission(Db(), {.HospNum = ana});
     ASSERT_EQ(patients::PickPatient(4, ana, anaAdmission, true), patients::PickResult::Picked);
-    ASSERT_EQ(session::App().patient.CurrentPatient.PatientType, QStringLiteral("I"));
+    ASSERT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).PatientType, QStringLiteral("I"));
 
     session::CurrentPatientValues seen;
     qint16 listPosition = -1;
     patients::Links().UpdateERRecord = [&] {
-        seen = session::App().patient.CurrentPatient;
-        listPosition = session::App().patient.PatientListPosition;
+        seen = session::App().patient.CurrentPatient(PickKeyForTests());
+        listPosition = session::App().patient.PatientListPosition(PickKeyForTests());
     };
     frmPatientIndex window;
     ASSERT_TRUE(Find(window, jose));

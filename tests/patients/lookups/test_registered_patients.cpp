@@ -11,6 +11,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
 #include "tests/support/WithoutAssumedNames.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         lopezOpen = build::AddErVisit(Db(), {.visit = {.HospNum = lopez, .AdmDate = FixedNow().addSecs(-600)}});
         build::AddErVisit(Db(), {.visit = {.HospNum = lopez, .RecordStatus = "R"}});
         build::AddOutPatientVisit(Db(), {.HospNum = lopez});
-        session::App().patient.CurrentPatient.HospNum = QStringLiteral("LISTED");
+        session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral("LISTED");
     }
 
     static QStringList Visits(const frmRegisteredERPatient& window) { return Column(*window.mshflexList, 2); }
@@ -40,7 +41,7 @@ TEST_F(RegisteredPatientsTest, ListsCurrentOrPreviousERRegistrationsNarrowedByOn
     frmRegisteredERPatient window;
     window.Form_Load();
     EXPECT_EQ(Visits(window), QStringList({lopezOpen, cruzOpen}));
-    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("LISTED")) << "the list's pick is not the window's to empty";
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum, QStringLiteral("LISTED")) << "the list's pick is not the window's to empty";
     EXPECT_EQ(window.lblRecNum->text(), "1  out of  2");
 
     window.optView[1]->setChecked(true);
@@ -87,18 +88,18 @@ TEST_F(RegisteredPatientsTest, APickHandsBackTheVisitAndAnyOtherCloseHandsBackNo
         Press(*window.mshflexList, Qt::Key_Return, QStringLiteral("\r"));
     });
     // The Patient List's pick, which the menu commands act on, is not the list's to change.
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("LISTED");
-    session::App().patient.CurrentPatient.IdNum = QStringLiteral("LISTEDB");
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral("LISTED");
+    session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = QStringLiteral("LISTEDB");
     const auto picked = frmRegisteredERPatient::Pick();
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->HospNum, cruz);
     EXPECT_EQ(picked->IdNum, cruzOpen);
-    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("LISTED"));
-    EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, QStringLiteral("LISTEDB"));
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum, QStringLiteral("LISTED"));
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum, QStringLiteral("LISTEDB"));
 
     Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(frmRegisteredERPatient::Pick());
-    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("LISTED"));
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum, QStringLiteral("LISTED"));
 
 }
 
@@ -122,7 +123,7 @@ TEST_F(RegisteredPatientsTest, SearchBoxesTakeOneCriterionAndTheNamesApostropheA
 TEST_F(RegisteredPatientsTest, PastConsultationsAreThoseOfTheRecordBeingEditedAndCancelPicksNothing)
 {
     // The current patient is somebody else: the list is of the person the caller names.
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("OTHER");
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral("OTHER");
     Ui().OnModal(QStringLiteral("frmPastConsultation"), [this](QDialog& dialog) {
         auto& window = static_cast<frmPastConsultation&>(dialog);
         EXPECT_EQ(Column(*window.mshflexPast, 1), QStringList({cruzOpen, cruzPast}));
@@ -137,7 +138,7 @@ TEST_F(RegisteredPatientsTest, PastConsultationsAreThoseOfTheRecordBeingEditedAn
         window.cmdOption[0]->click();
     });
     EXPECT_EQ(frmPastConsultation::Pick(cruz), std::optional<QString>(cruzPast));
-    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("OTHER"));
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).HospNum, QStringLiteral("OTHER"));
 }
 
 }  // namespace

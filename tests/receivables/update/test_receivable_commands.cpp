@@ -19,6 +19,7 @@
 #include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ReasonRefusals.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ TEST_F(ReceivableAccountTest, ADeclinedPickLeavesTheCurrentPatientOnTheAccountSh
     const QString listed = build::AddErVisit(Db());
     ASSERT_GT(grid_input::PickVisit(listed), 0);
     SearchPicks(visit, true);
-    const session::CurrentPatientValues shown = session::App().patient.CurrentPatient;
+    const session::CurrentPatientValues shown = session::App().patient.CurrentPatient(PickKeyForTests());
     const auto values = [](const session::CurrentPatientValues& p) {
         return QStringList{p.HospNum, p.IdNum, p.PatientName, p.PatientType, p.AdmissionDate, p.DischargeDate, p.RoomClassID};
     };
@@ -256,13 +257,13 @@ TEST_F(ReceivableAccountTest, ADeclinedPickLeavesTheCurrentPatientOnTheAccountSh
     Ui().Answer(ui::Button::No);
     SearchPicks(admission, false);
     ASSERT_EQ(Form().txtId->text(), visit);
-    EXPECT_EQ(values(session::App().patient.CurrentPatient), values(shown));
+    EXPECT_EQ(values(session::App().patient.CurrentPatient(PickKeyForTests())), values(shown));
 
     // Closed, the window gives the Patient List's pick back.
     Ui().Answer(ui::Button::Yes);
     Form().Command1_Click(2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, listed);
+    EXPECT_EQ(session::App().patient.CurrentPatient(PickKeyForTests()).IdNum, listed);
     session::FormInstance<frmSearch>::Unload();
 }
 
@@ -296,7 +297,7 @@ TEST_F(ReceivableAccountTest, ThePatientListsPickIsGivenBackWhenTheWindowCloses)
     const QString listed = build::AddErVisit(Db());
     const int row = grid_input::PickVisit(listed);
     ASSERT_GT(row, 0);
-    const session::CurrentPatientValues picked = session::App().patient.CurrentPatient;
+    const session::CurrentPatientValues picked = session::App().patient.CurrentPatient(PickKeyForTests());
     ASSERT_EQ(picked.IdNum, listed);
     ASSERT_EQ(picked.RoomClassID, "A");
 
@@ -304,7 +305,7 @@ TEST_F(ReceivableAccountTest, ThePatientListsPickIsGivenBackWhenTheWindowCloses)
     Enter(1, col::Department, "ER");
     Enter(1, col::ItemCode, "E001");
     ASSERT_EQ(Form().txtId->text(), admission);
-    const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
+    const session::CurrentPatientValues& current = session::App().patient.CurrentPatient(PickKeyForTests());
     // The ledger and request status print the picked account: every value of the current patient is its.
     EXPECT_EQ(current.IdNum, admission);
     EXPECT_EQ(current.RoomClassID, "C");
@@ -319,7 +320,7 @@ TEST_F(ReceivableAccountTest, ThePatientListsPickIsGivenBackWhenTheWindowCloses)
     EXPECT_EQ(current.HospNum, picked.HospNum);
     EXPECT_EQ(current.PatientName, picked.PatientName);
     EXPECT_EQ(current.ListRow, row);
-    EXPECT_EQ(session::App().patient.PatientListPosition, row);
+    EXPECT_EQ(session::App().patient.PatientListPosition(PickKeyForTests()), row);
     session::FormInstance<frmSearch>::Unload();
 }
 

@@ -14,6 +14,7 @@
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "session/shared/MdiHost.h"
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST_F(ReceivableWindowTest, OpenedOverAMaximisedWindowItKeepsItsTitleBar)
 TEST_F(ReceivableWindowTest, TheHeaderLoadsIntoTheWindowsOwnPatientComponent)
 {
     const QString other = build::AddAdmission(Db(), {.HospNum = admittedHospNum});
-    auto& search = *session::App().components.PatientSearch;
+    auto& search = *session::App().components.PatientSearch(PickKeyForTests());
     ASSERT_TRUE(search.ValidateAdmission(other));
     for (const auto& [idNum, hospNum] : {std::pair{admission, admittedHospNum}, std::pair{visit, visitHospNum}}) {
         SCOPED_TRACE(idNum.toStdString());

@@ -11,6 +11,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         ErTest::SetUp();
         session::App().site.HospitalAddress = QStringLiteral("1 MAIN ST");
         // The patient the Patient List last picked is not the one on the form.
-        session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
+        session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral("999999");
     }
 
     static void Fill(requests::frmCytology& window)

@@ -9,6 +9,7 @@
 #include "requests/forms/frmReprintLabForm.h"
 #include "requests/forms/frmReprintLabFormBRLO.h"
 #include "tests/requests/RequestsFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         patient_.accountNumber = QStringLiteral("HMO001");
         // The chart's stay has its attending doctor; the chart loaded last (another patient's) had another.
         patient_.header.stay.AttendingDoctorCode = QStringLiteral("D001");
-        session::App().patient.CurrentPatient.AttendingDoctorCode = QStringLiteral("D777");
+        session::App().patient.CurrentPatient(PickKeyForTests()).AttendingDoctorCode = QStringLiteral("D777");
     }
     void AddRequest(const char* code, const char* name, const char* stat, const char* group, const char* slip, const char* section,
                     const char* transplant)
@@ -73,7 +74,7 @@ TEST_F(LabFormReprintTest, TheMainMenuReprintRebuildsOnePrintGroupWithTheRequest
     OpenLabRequestFormReprint();
     EXPECT_EQ(Ui().Boxes().last().text, "Please select patient.");
 
-    auto& current = session::App().patient.CurrentPatient;
+    auto& current = session::App().patient.CurrentPatient(PickKeyForTests());
     current.IdNum = idNum;
     current.HospNum = QStringLiteral("100001");
     current.PatientName = QStringLiteral("SANTOS, ANA");

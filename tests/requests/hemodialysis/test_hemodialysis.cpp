@@ -19,6 +19,7 @@
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
 #include "tests/requests/hemodialysis/HemodialysisNotice.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         auto search = std::make_shared<PersonFinder::clsPatientSearch>();
         QString mtsServer;
         search->InitConnection(&Db(), mtsServer);
-        session::App().components.PatientSearch = search;
+        session::App().components.PatientSearch(PickKeyForTests()) = search;
         InsertRow(QStringLiteral("HEMODIALYSIS..tbHemoDialyzer"), {{"DialyzerID", "D01"}, {"Description", "FX 60 HIGH FLUX"}, {"Status", 1}});
         InsertRow(QStringLiteral("HEMODIALYSIS..tbHemoDialyzer"), {{"DialyzerID", "D02"}, {"Description", "POLYFLUX 14L"}, {"Status", 1}});
         InsertRow(QStringLiteral("HEMODIALYSIS..tbHemoDialyzer"), {{"DialyzerID", "D09"}, {"Description", "FX OLD"}, {"Status", 0}});

@@ -11,6 +11,7 @@
 #include "session/orders/OrderBasket.h"
 #include "tests/requests/RequestsFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(ExamPickerTest, ARestrictedExamIsRefusedOnlyWhereTheDepartmentRestrictsIt
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.site) + " " + requests::MemberOf(c.list).window + (c.inPatient ? " admission" : " visit"));
         session::App().site.SiteCode = QLatin1String(c.site);
-        session::App().patient.CurrentPatient.PatientType = c.inPatient ? QStringLiteral("I") : QStringLiteral("O");
+        session::App().patient.CurrentPatient(PickKeyForTests()).PatientType = c.inPatient ? QStringLiteral("I") : QStringLiteral("O");
         basket.Clear();
         orders::ExamList(c.list).SetTicked(0, false);
         if (c.refused)

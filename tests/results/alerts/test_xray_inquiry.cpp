@@ -7,6 +7,7 @@
 #include "results/alerts/frmXray.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/results/ResultAlertsFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(XrayInquiryTest, EachCommandListsItsSectionForThePatientAcrossVisits)
     AddRadiologyResult("RADIOLOGY..tbXRResult", "XR-0", "X001", {{"IDNum", earlier}, {"ResultDate", FixedNow().addDays(-30)}});
     AddRadiologyResult("RADIOLOGY..tbUlResult", "US-1", "U001");
     AddRadiologyResult("RADIOLOGY..tbCTResult", "CT-1", "C001");
-    session::App().patient.CurrentPatient.HospNum = hospNum_;
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = hospNum_;
     // The procedures carry no database name: they are found whatever database the session last used.
     Db().Execute("USE PATIENT_DATA");
 
@@ -54,7 +55,7 @@ TEST_F(XrayInquiryTest, EachCommandListsItsSectionForThePatientAcrossVisits)
 
 TEST_F(XrayInquiryTest, AnUnknownSectionRunsNoQueryAndAPatientWithoutResultsGetsNoRows)
 {
-    session::App().patient.CurrentPatient.HospNum = hospNum_;
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = hospNum_;
     for (const char* kind : {"MR", "XR"}) {
         int rows = -1;
         Ui().OnModal(QStringLiteral("frmXray"), [&](QDialog& dialog) {

@@ -9,6 +9,7 @@
 #include "tests/results/ResultsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/WithoutAssumedNames.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(ResultsTest, StandardFormPassesTheChartsValuesInOrder)
     ResultTabPage& page = OpenResults();
     const QString chartAddress = Chart().StayValuesOf().ChartAddress;
     ASSERT_FALSE(chartAddress.isEmpty());
-    session::App().patient.CurrentPatient.HospNum = "999999";
-    session::App().patient.CurrentPatient.Address = "SOMEONE ELSE'S ADDRESS";
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = "999999";
+    session::App().patient.CurrentPatient(PickKeyForTests()).Address = "SOMEONE ELSE'S ADDRESS";
     const session::PatientHeader header = Chart().PatientHeaderValues();
 
     for (const Case& c : cases) {

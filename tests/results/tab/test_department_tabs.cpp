@@ -6,6 +6,7 @@
 
 #include "platform/reports/Report.h"
 #include "tests/results/ResultsFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(ResultsTest, DepartmentViewsOpenTheirRoutesReports)
             AddDepartmentResult("NE", "601", {{"SectionID", c.kind}, {"FileNum", "N-601"}, {"Result", "NCV DATA"}, {"InitialEvaluation", "EMG DATA"}});
         const int before = Reports().Openings().size();
         ResultTabPage& page = OpenResults();
-        session::App().patient.CurrentPatient.HospNum = "999999";
+        session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = "999999";
         page.tabSSTab2->setCurrentIndex(c.subTab);
         QTableWidget& grid = *(c.subTab == 7 ? page.mshflexPulmo : page.mshflexNeuro);
         QPushButton& view = *(c.subTab == 7 ? page.cmdPulmoView : page.cmdNeuro[1]);

@@ -7,6 +7,7 @@
 #include "session/alerts/frmMessageAlert.h"
 #include "session/core/ProgramState.h"
 #include "tests/session/alerts/AlertsFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace alerts_test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(ToolbarTest, CommandsTestTheirRightsBeforeOpening)
         SCOPED_TRACE(std::string(c.control) + " with " + c.rights);
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights"));
         GrantRights(TestUser(), QString::fromLatin1(c.rights));
-        session::App().patient.CurrentPatient.IdNum = QString::fromLatin1(c.idNum);
+        session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = QString::fromLatin1(c.idNum);
         opened_.clear();
         const qsizetype boxes = Ui().Boxes().size();
         if (!c.box.isEmpty())
@@ -70,7 +71,7 @@ TEST_F(ToolbarTest, ResultEntryStopsWhileReturnsOfThePickedVisitArePending)
     GrantRights(TestUser(), QStringLiteral("|15"));
     SetSwitch(QStringLiteral("NurseDcrOrderPendingReturn"), QStringLiteral("1"));
     InsertRow(QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), {{"IDNum", "2600001B"}, {"RecordStatus", ""}});
-    session::App().patient.ChartPatient.IdNum = QStringLiteral("2600001B");
+    session::App().patient.ChartPatient(PickKeyForTests()).IdNum = QStringLiteral("2600001B");
     struct Case {
         const char* picked;
         bool stopped;
@@ -79,7 +80,7 @@ TEST_F(ToolbarTest, ResultEntryStopsWhileReturnsOfThePickedVisitArePending)
         SCOPED_TRACE(c.picked);
         opened_.clear();
         const qsizetype boxes = Ui().Boxes().size();
-        session::App().patient.CurrentPatient.IdNum = QLatin1String(c.picked);
+        session::App().patient.CurrentPatient(PickKeyForTests()).IdNum = QLatin1String(c.picked);
         if (c.stopped)
             Ui().Answer(ui::Button::Ok);
         Window().Click(QStringLiteral("Toolbar1.Result"));

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/PickKeyForTests.h"
 
 // A hospital server that is down: every statement and call fails with the server's text.
 class FailingConnection final : public db::Connection {
@@ -42,7 +43,7 @@ private:
 // The patient component as start-up makes and connects it, over the session's connection as it is now.
 inline PersonFinder::clsPatientSearch& ConnectPatientComponent()
 {
-    auto& search = session::App().components.PatientSearch;
+    auto& search = session::App().components.PatientSearch(PickKeyForTests());
     search = std::make_shared<PersonFinder::clsPatientSearch>();
     QString mtsServerName;
     search->InitConnection(session::App().session.connection, mtsServerName);

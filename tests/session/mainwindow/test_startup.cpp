@@ -13,6 +13,7 @@
 #include "session/mainwindow/frmSplash.h"
 #include "session/shared/MdiHost.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace startup_test {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(StartUpTest, ProgramEndedByStartUpLetsGoOfTheSessionBeforeTheRunReturns)
         const session::ProgramState& app = session::App();
         EXPECT_FALSE(app.session.CurrentUser);
         EXPECT_EQ(app.session.connection, nullptr);
-        EXPECT_FALSE(app.components.PatientSearch);
+        EXPECT_FALSE(app.components.PatientSearch(PickKeyForTests()));
         EXPECT_FALSE(app.components.DrugListPicker);
         EXPECT_TRUE(JournalOf("terminate ").isEmpty()) << "still no unload handler";
     }

@@ -14,6 +14,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"
+#include "tests/support/PickKeyForTests.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(PickListQuery, EveryMarkBecomesABoundValue)
 TEST_F(PickListTest, ListsTheRowsOfTheCriteriaAndHandsBackThePickedRow)
 {
     // The Patient List's pick is another patient: the title row shows the opener's.
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
+    session::App().patient.CurrentPatient(PickKeyForTests()).HospNum = QStringLiteral("999999");
     OnPickList([](frmSearcher& list) {
         EXPECT_EQ(list.windowTitle(), "Hospitals");
         EXPECT_EQ(list.lblSTitle->text(), "Hospitals");
