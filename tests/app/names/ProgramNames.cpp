@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "tests/support/StatementsSeen.h"
+
 namespace program_names {
 
 namespace {
@@ -421,16 +423,6 @@ void ReadTemplate(Use& use, const Reader& reader, const QString& text, const QSt
         NoteStatement(use, reader.Statement(it.next().captured(1)), file);
 }
 
-bool IsProgramSource(const QString& relative)
-{
-    static const QStringList outside = {QStringLiteral("build"), QStringLiteral("tests/"), QStringLiteral("platform/server/"),
-                                        QStringLiteral("bench/"), QStringLiteral("tools/"), QStringLiteral(".")};
-    for (const QString& prefix : outside)
-        if (relative.startsWith(prefix))
-            return false;
-    return relative.endsWith(QLatin1String(".cpp")) || relative.endsWith(QLatin1String(".h"));
-}
-
 }  // namespace
 
 Schema ReadSchema(const QString& sourceRoot)
@@ -491,7 +483,7 @@ Use ReadUses(const QString& sourceRoot, const Schema& schema)
     while (files.hasNext()) {
         const QString path = files.next();
         const QString relative = path.mid(sourceRoot.size() + 1);
-        if (IsProgramSource(relative))
+        if (statements_seen::IsProgramSource(relative))
             ReadCode(use, reader, ReadText(path), relative);
         else if (relative.startsWith(QLatin1String("Reports/")) && !relative.endsWith(QLatin1String(".md")))
             ReadTemplate(use, reader, ReadText(path), relative);
