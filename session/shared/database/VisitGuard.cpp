@@ -26,14 +26,13 @@ QString VisitTable(const QString& idNum)
 // date is read where the server keeps it.
 QString VisitRowStatement(const QString& idNum, bool withBillingDate)
 {
-    QStringList columns{QStringLiteral("DcrDate")};
+    QStringList columns{QStringLiteral("IDNum")};
     if (IsErVisit(idNum))
         columns << QStringLiteral("RecordStatus");
     if (withBillingDate)
         columns << QStringLiteral("BillingDate");
     return QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?").arg(columns.join(QStringLiteral(", ")), VisitTable(idNum));
 }
-
 
 const QString kNoticeStatement =
     QStringLiteral("SELECT RECORDSTATUS FROM STATION..tbNurseDischargeNotice WITH (UPDLOCK, HOLDLOCK) WHERE IDNUM = ?");
@@ -86,7 +85,6 @@ public:
         if (rs.Eof())
             return;
         found_ = true;
-        discharged_ = db::dates::FromVariant(rs.Value(QStringLiteral("DcrDate"))).isValid();
         if (IsErVisit(idNum_))
             revoked_ = rs.Text(QStringLiteral("RecordStatus")).trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0;
         if (billingDate)
@@ -98,8 +96,6 @@ public:
         switch (check.state) {
         case VisitState::Revoked:
             return found_ && revoked_;
-        case VisitState::Discharged:
-            return found_ && discharged_;
         case VisitState::AccountClosed:
             return found_ && billed_;
         case VisitState::Invoiced:
@@ -262,7 +258,6 @@ private:
     bool visitRead_ = false;
     bool found_ = false;
     bool revoked_ = false;
-    bool discharged_ = false;
     bool billed_ = false;
     std::optional<QString> notice_;
     std::optional<QString> rateType_;
@@ -323,19 +318,6 @@ GuardWords AccountClosedWords()
     return {ui::Icon::Warning, QStringLiteral("Notification"),
             QStringLiteral("The patient's account has already been closed. \n\n"
                            "If you have transactions to make, please notify the Billing staff immediately for further instructions.")};
-}
-
-GuardWords DischargedWords()
-{
-    return {ui::Icon::Information, QStringLiteral("Notification"),
-            QStringLiteral("This patient was discharged at another workstation since you opened this window. Nothing was saved.")};
-}
-
-GuardWords OrderSentFinalWords()
-{
-    return {ui::Icon::Information, QStringLiteral("Notification"),
-            QStringLiteral("The discharge order was sent final to billing at another workstation since you opened this window. "
-                           "Nothing was changed.")};
 }
 
 GuardWords CashBasisWords(const QString& department)

@@ -20,7 +20,6 @@ namespace modGlobals {
 
 enum class VisitState {
     Revoked,        // the ER registration was revoked
-    Discharged,     // the visit or admission was discharged
     AccountClosed,  // billing has dated the account (its billing date)
     Invoiced,       // billing has invoiced the account: it takes no more late charges
     Cleared,        // the check's department has cleared the visit
@@ -105,8 +104,6 @@ bool TrapVisitRefusal(const std::function<void()>& save);
 // The words the program says for a state wherever a window has none of its own.
 GuardWords RevokedWords();        // the registration was revoked at another workstation
 GuardWords AccountClosedWords();  // the closed-account box the openings show
-GuardWords DischargedWords();     // the visit was discharged at another workstation
-GuardWords OrderSentFinalWords(); // the discharge order was sent final (or taken up by billing)
 // Billing placed the account under cash basis for the department's charges ("ER", "PH" or "CS"), as the
 // openings of the chart's buttons, Post Charges and the ward requests tell it.
 GuardWords CashBasisWords(const QString& department);
