@@ -20,6 +20,7 @@
 #include "bench/RawSqlite.h"
 #include "components/KeyFilter.h"
 #include "components/personfinder/OutPatientVisit.h"
+#include "er_record/record/ERRecordData.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -66,12 +67,18 @@ void MakeHospital(const QString& path)
     transaction.Commit();
 }
 
-// The statements a reload of the visit runs, in its order and with its text, as the patient component and the
-// window's data module send them. The visit's category is chosen already, so the death record is not read again.
-int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
+// The statements a reload of the visit runs, in its order and with its text, as the record as loaded, the
+// patient component and the window's data module send them. The visit's category is chosen already, so the death record is not read again.
+using LoadedReads = QList<std::pair<QString, QVariantList>>;
+
+int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum, const LoadedReads& loadedReads)
 {
     const auto run = [&raw](const char* tsql, const QVariantList& params = {}) { return raw.Run(QLatin1String(tsql), params); };
     int rows = 0;
+    // The record as loaded, which the save compares and the window shows its ER row, history and referral
+    // from: each part's statement as the window sends it.
+    for (const auto& [statement, key] : loadedReads)
+        rows += raw.Run(statement, key);
     // The patient component's visit: the row, its doctors, services and diagnoses, and the person.
     rows += raw.Run(PersonFinder::OutPatientVisit::SelectStatement(), {idNum, hospNum, hospNum});
     rows += run("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN (?, ?)",
@@ -81,28 +88,9 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
     rows += run("SELECT code AS Code, Description AS Description FROM BUILD_FILE..tbicddiagmain WHERE code IN (?)",
                 {QStringLiteral("A90")});
     rows += raw.Run(PersonFinder::PersonRecord::SelectStatement(), {hospNum});
-    // The window's own reads.
-    rows += run("SELECT O.OPDStatus, O.DcrDate, E.ERClassification, "
-                "(SELECT COUNT(*) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS Events, "
-                "(SELECT MAX(U.TransDate) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
-                "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
-                "WHERE O.IDNum = ? AND O.HospNum = ?",
-                {idNum, hospNum});
-    rows += run("SELECT TOP 1 BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?", {idNum});
-    for (const char* tsql : {"SELECT ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5 "
-                             "FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?",
-                             "SELECT ReasonofReferral, ReferredTo FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?",
-                             "SELECT DischargeRemarks FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?"})
-        rows += run(tsql, {hospNum, idNum});
     rows += run("select GETDATE() AS Tdate");
-    rows += run("SELECT ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred FROM PATIENT_DATA..tbERMaster "
-                "WHERE HospNum = ? AND IDNum = ?",
-                {hospNum, idNum});
     rows += raw.Run(PersonFinder::PersonRecord::SelectStatement(), {hospNum});
     rows += run("SELECT DietID, DietName, DietRemarks FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ?", {idNum});
-    rows += run("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 "
-                "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
-                {idNum});
     for (const char* code : {"CC01", "CC02"})
         rows += run("SELECT TOP 1 ChiefComplaint FROM Build_File..tbCoChiefComplaint WHERE ChiefComplaintID = ?", {QLatin1String(code)});
     return rows;
@@ -130,11 +118,14 @@ int main(int argc, char** argv)
     if (window.lblHospitalNo->text() != hospNum)
         qFatal("the visit was not loaded");
 
+    LoadedReads loadedReads;
+    for (const modGlobals::LoadedRows& part : er_record::data::ReadRecordAsLoaded(conn, hospNum, idNum).parts)
+        loadedReads.append({modGlobals::LockedRead(conn, part), part.key});
     bench::RawSqlite raw(path);
     int rawRows = 0;
     const std::vector<double> medians = bench::MediansOfRounds(
         kRounds, {[&] { return bench::MeanMilliseconds(kRepeats, [&] { window.LoadERRecord(); }); },
-                  [&] { return bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw, idNum, hospNum); }); }});
+                  [&] { return bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw, idNum, hospNum, loadedReads); }); }});
     Out() << "\nVisit " << idNum << " of 100,000; " << rawRows << " rows read raw.\n";
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs):\n";
     bench::PrintRatio(QStringLiteral("ER record loaded"), medians[0], QStringLiteral("raw SQLite reads"), medians[1], 1.5);

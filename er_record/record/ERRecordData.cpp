@@ -5,6 +5,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "platform/db/Recordset.h"
 
 namespace er_record::data {
 
@@ -319,6 +320,126 @@ QString LoadedDisposition(const modGlobals::LoadedRecord& loaded)
     return {};
 }
 
+namespace {
+
+const QString kVisitTable = QStringLiteral("PATIENT_DATA..tbOutPatient");
+const QString kHistoryTable = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+const QString kMasterTable = QStringLiteral("PATIENT_DATA..tbERMaster");
+
+// The part of the loaded record that holds a table, when the loading could read it.
+const modGlobals::LoadedRows* ReadPart(const modGlobals::LoadedRecord& loaded, const QString& table)
+{
+    for (const modGlobals::LoadedRows& part : loaded.parts)
+        if (part.table == table)
+            return part.compared ? &part : nullptr;
+    return nullptr;
+}
+
+// A value of the part's row as text; rows hold their columns' names in capitals.
+QString Text(const QVariantMap& row, const char* column)
+{
+    return db::Recordset::ToText(row.value(QString::fromLatin1(column).toUpper()));
+}
+
+// What a reader answers, from the part's first row where it was read (no row: nothing), or read on its own.
+template <class Answer, class FromRow, class ReadAlone>
+Answer FromLoaded(const modGlobals::LoadedRecord& loaded, const QString& table, FromRow fromRow, ReadAlone readAlone)
+{
+    const modGlobals::LoadedRows* part = ReadPart(loaded, table);
+    if (!part)
+        return readAlone();
+    if (part->rows.isEmpty())
+        return Answer{};
+    return fromRow(part->rows.first());
+}
+
+}  // namespace
+
+std::optional<QString> DischargeRemarks(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                        const QString& idNum)
+{
+    return FromLoaded<std::optional<QString>>(
+        loaded, kMasterTable, [](const QVariantMap& row) { return Text(row, "DischargeRemarks"); },
+        [&] { return DischargeRemarks(conn, hospNum, idNum); });
+}
+
+std::optional<Referral> LoadReferral(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                     const QString& idNum)
+{
+    return FromLoaded<std::optional<Referral>>(
+        loaded, kMasterTable, [](const QVariantMap& row) { return Referral{Text(row, "ReasonofReferral"), Text(row, "ReferredTo")}; },
+        [&] { return LoadReferral(conn, hospNum, idNum); });
+}
+
+std::optional<ERClassRow> ERClassification(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                           const QString& idNum)
+{
+    return FromLoaded<std::optional<ERClassRow>>(
+        loaded, kMasterTable,
+        [](const QVariantMap& row) {
+            ERClassRow shown{Text(row, "ERNum"), Text(row, "ERClassification").trimmed(), {}};
+            for (const char* column : {"ERClassID1", "ERClassID2", "ERClassID3", "ERClassID4", "ERClassID5"})
+                shown.classIds.append(Text(row, column));
+            return shown;
+        },
+        [&] { return ERClassification(conn, hospNum, idNum); });
+}
+
+std::optional<QString> DischargeCondition(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                          const QString& idNum)
+{
+    return FromLoaded<std::optional<QString>>(
+        loaded, kMasterTable, [](const QVariantMap& row) { return Text(row, "DischargeCondition").trimmed(); },
+        [&] { return DischargeCondition(conn, hospNum, idNum); });
+}
+
+std::optional<QDateTime> TransferDateTime(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                          const QString& idNum)
+{
+    return FromLoaded<std::optional<QDateTime>>(
+        loaded, kMasterTable,
+        [](const QVariantMap& row) -> std::optional<QDateTime> {
+            const QVariant when = row.value(QStringLiteral("DATETIMETRANSFERRED"));
+            if (when.isNull() || Text(row, "DateTimeTransferred").isEmpty())
+                return std::nullopt;
+            return db::dates::FromVariant(when);
+        },
+        [&] { return TransferDateTime(conn, hospNum, idNum); });
+}
+
+std::optional<QString> PrecautionID(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                    const QString& idNum)
+{
+    return FromLoaded<std::optional<QString>>(
+        loaded, kVisitTable, [](const QVariantMap& row) { return Text(row, "PrecautionID").trimmed(); },
+        [&] { return PrecautionID(conn, hospNum, idNum); });
+}
+
+std::optional<QString> ReferredToID(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& idNum)
+{
+    return FromLoaded<std::optional<QString>>(
+        loaded, kVisitTable, [](const QVariantMap& row) { return Text(row, "ReferredToID"); }, [&] { return ReferredToID(conn, idNum); });
+}
+
+QString BriefHistory(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& idNum)
+{
+    return FromLoaded<QString>(
+        loaded, kHistoryTable, [](const QVariantMap& row) { return Text(row, "BriefHistory"); }, [&] { return BriefHistory(conn, idNum); });
+}
+
+std::optional<ChiefComplaints> LoadChiefComplaints(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& idNum)
+{
+    return FromLoaded<std::optional<ChiefComplaints>>(
+        loaded, kHistoryTable,
+        [](const QVariantMap& row) {
+            ChiefComplaints shown{Text(row, "ChiefComplaints"), {}};
+            for (const char* column : {"ChiefComplaintID1", "ChiefComplaintID2", "ChiefComplaintID3"})
+                shown.ids.append(Text(row, column));
+            return shown;
+        },
+        [&] { return LoadChiefComplaints(conn, idNum); });
+}
+
 modGlobals::LoadedRecord ReadRecordAsLoaded(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
     const QString id = idNum.trimmed();
@@ -329,14 +450,15 @@ modGlobals::LoadedRecord ReadRecordAsLoaded(db::Connection& conn, const QString&
     const QStringList history = QStringList{QStringLiteral("Findings"), QStringLiteral("Medications"), QStringLiteral("ChiefComplaints"),
                                             QStringLiteral("BriefHistory")} +
                                 Numbered(QStringLiteral("DiagnosisID")) + Numbered(QStringLiteral("ChiefComplaintID"), 3);
-    const QStringList master = QStringList{QStringLiteral("DcrDate"), QStringLiteral("ERClassification"), QStringLiteral("ReasonofReferral"),
+    // The ER number is never rewritten; it is read here because the window shows it from this row.
+    const QStringList master = QStringList{QStringLiteral("ERNum"), QStringLiteral("DcrDate"), QStringLiteral("ERClassification"), QStringLiteral("ReasonofReferral"),
                                            QStringLiteral("ReferredTo"), QStringLiteral("DischargeRemarks"), QStringLiteral("DischargeCondition"),
                                            QStringLiteral("DateTimeTransferred")} +
                                Numbered(QStringLiteral("ERClassID"));
     return modGlobals::ReadLoadedRecord(
-        conn, {{QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, visit, {}, {}, true},
-               {QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum = ?"), {id}, history, {}, {}, true},
-               {QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, master, {}, {}, true},
+        conn, {{kVisitTable, QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, visit, {}, {}, true},
+               {kHistoryTable, QStringLiteral("IDNum = ?"), {id}, history, {}, {}, true},
+               {kMasterTable, QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, master, {}, {}, true},
                {QStringLiteral("STATION..tbERDeathMaster"), QStringLiteral("HospNum = ?"), {hosp}, {}, {}, {}, true},
                // Every save adds an event to the visit's profile: one saved since, even of the same values, is seen.
                {QStringLiteral("PATIENT_DATA..tbERRecordUpdate"), QStringLiteral("IDNum = ?"), {id}, {}, {}, {}, true, true}});

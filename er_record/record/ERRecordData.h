@@ -118,4 +118,24 @@ modGlobals::LoadedRecord ReadRecordAsLoaded(db::Connection& conn, const QString&
 // The visit's disposition letter in what was read, trimmed; empty where the server keeps none.
 QString LoadedDisposition(const modGlobals::LoadedRecord& loaded);
 
+// What the window shows of the visit's ER row, history and visit row, taken from the record as loaded: the
+// window shows what its save will compare, and reads no row twice. A part the loading could not read is read
+// on its own, by the reader above, so that a failure names the field it leaves unshown.
+std::optional<QString> DischargeRemarks(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                        const QString& idNum);
+std::optional<Referral> LoadReferral(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                     const QString& idNum);
+std::optional<ERClassRow> ERClassification(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                           const QString& idNum);
+std::optional<QString> DischargeCondition(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                          const QString& idNum);
+// The transfer date and time; nothing when none is stored (the caller shows the server's time).
+std::optional<QDateTime> TransferDateTime(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                          const QString& idNum);
+std::optional<QString> PrecautionID(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
+                                    const QString& idNum);
+std::optional<QString> ReferredToID(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& idNum);
+QString BriefHistory(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& idNum);
+std::optional<ChiefComplaints> LoadChiefComplaints(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& idNum);
+
 }  // namespace er_record::data

@@ -123,7 +123,7 @@ void frmUpdateERRecord::LoadVisit()
     ShowText(*txtFindings, visit.OPDHistory.Findings);
     ShowText(*txtMedications, visit.OPDHistory.Medications);
     ShowText(*txtChiefComplaints, visit.OPDHistory.ChiefComplaint);
-    unread_.Read(QStringLiteral("Brief History"), [&] { ShowText(*txtBriefHistory, data::BriefHistory(Conn(), patient.IdNum)); });
+    unread_.Read(QStringLiteral("Brief History"), [&] { ShowText(*txtBriefHistory, data::BriefHistory(Conn(), loadedRecord_, patient.IdNum)); });
 }
 
 void frmUpdateERRecord::LoadSideFields()
@@ -135,7 +135,7 @@ void frmUpdateERRecord::LoadSideFields()
     const QString site = LoadSite();
 
     unread_.Read(QStringLiteral("ER Classification"), [&] {
-        const std::optional<data::ERClassRow> row = data::ERClassification(Conn(), hospNum, idNum);
+        const std::optional<data::ERClassRow> row = data::ERClassification(Conn(), loadedRecord_, hospNum, idNum);
         if (!row)
             return;
         lblERNo->setText(row->erNum);
@@ -149,13 +149,13 @@ void frmUpdateERRecord::LoadSideFields()
         }
     });
     unread_.Read(QStringLiteral("Reason of Referral"), [&] {
-        if (const auto referral = data::LoadReferral(Conn(), hospNum, idNum)) {
+        if (const auto referral = data::LoadReferral(Conn(), loadedRecord_, hospNum, idNum)) {
             ShowText(*txtReasonofReferral, referral->reason);
             ShowText(*txtReferredTo, referral->referredTo);
         }
     });
     unread_.Read(QStringLiteral("Remarks"), [&] {
-        if (const auto remarks = data::DischargeRemarks(Conn(), hospNum, idNum))
+        if (const auto remarks = data::DischargeRemarks(Conn(), loadedRecord_, hospNum, idNum))
             ShowText(*txtRemarks, *remarks);
     });
     unread_.Read(QStringLiteral("Date/Time Transferred"), [&] {
@@ -163,22 +163,22 @@ void frmUpdateERRecord::LoadSideFields()
         const QDateTime now = ServerNow();
         std::optional<QDateTime> when;
         const auto shown = qScopeGuard([&] { SetPickers(dtpDateTransferred, dtpTimeTransferred, when.value_or(now)); });
-        when = data::TransferDateTime(Conn(), hospNum, idNum);
+        when = data::TransferDateTime(Conn(), loadedRecord_, hospNum, idNum);
     });
     if (Switches().SearchReferred())
         unread_.Read(QStringLiteral("Referred To"), [&] {
-            if (const auto code = data::ReferredToID(Conn(), lblAdmissionNo->text()))
+            if (const auto code = data::ReferredToID(Conn(), loadedRecord_, lblAdmissionNo->text()))
                 referralCode_ = *code;
         });
     if (Switches().ShowConditionDischarge())
         unread_.Read(QStringLiteral("Condition on Discharge"), [&] {
-            const auto condition = data::DischargeCondition(Conn(), hospNum, idNum);
+            const auto condition = data::DischargeCondition(Conn(), loadedRecord_, hospNum, idNum);
             if (condition && !condition->isEmpty())
                 ChooseStored(*condition, 0, 3, [this](int i) { optCondition[i]->setChecked(true); });
         });
     if (Switches().NewPrecaution())
         unread_.Read(QStringLiteral("Precaution"), [&] {
-            const auto precaution = data::PrecautionID(Conn(), hospNum, idNum);
+            const auto precaution = data::PrecautionID(Conn(), loadedRecord_, hospNum, idNum);
             if (precaution && !precaution->isEmpty())
                 ChooseStored(*precaution, 1, 10, [this](int i) { ChoosePrecaution(i); });
         });
@@ -191,7 +191,7 @@ void frmUpdateERRecord::LoadSideFields()
         }
     });
     unread_.Read(QStringLiteral("Chief Complaints"), [&] {
-        const auto complaints = data::LoadChiefComplaints(Conn(), lblAdmissionNo->text());
+        const auto complaints = data::LoadChiefComplaints(Conn(), loadedRecord_, lblAdmissionNo->text());
         if (!complaints)
             return;
         ShowText(*txtChiefComplaints, complaints->text);

@@ -555,7 +555,7 @@ const FailedRead kFailedReads[] = {
          EXPECT_TRUE(t.index->RememberedVisit().isEmpty());
      }},
     // The ER record's save writes the whole record: it refuses while a part of it is unread.
-    {"ERRecordRemarks", "SELECT DischargeRemarks FROM", "Remarks", [](FailedReadTest& t) { t.OpenERRecord(); },
+    {"ERRecordRemarks", "DischargeRemarks", "Remarks", [](FailedReadTest& t) { t.OpenERRecord(); },
      [](FailedReadTest& t) {
          frmUpdateERRecord& w = frmUpdateERRecord::Instance();
          w.ChooseCategory(0);

@@ -125,20 +125,40 @@ QString LockedRead(db::Connection& conn, const LoadedRows& part)
     return statement;
 }
 
-QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part)
+namespace {
+
+using KeptColumns = QList<std::pair<int, QString>>;
+
+// The columns a read of a part keeps, by their place, named in capitals: the same at every read of one
+// statement, so worked out once per connection.
+KeptColumns KeptOf(db::Connection& conn, const QString& statement, const LoadedRows& part, const db::Recordset& rs)
 {
+    static const char madeKey = 0;
+    QHash<QString, KeptColumns>& made = conn.Catalogue().MadeBy<QHash<QString, KeptColumns>>(&madeKey, [] { return QHash<QString, KeptColumns>{}; });
+    const QString key = statement + u'\x1e' + part.leftOut.join(u'\x1f');
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
     QStringList leftOut;
     for (const QString& column : part.leftOut)
         leftOut << Upper(column);
-    QList<QVariantMap> rows;
-    db::Recordset rs = conn.Open(LockedRead(conn, part), part.key);
-    // The columns kept, by their place, named once for every row.
-    QList<std::pair<int, QString>> kept;
+    KeptColumns kept;
     for (int i = 0; i < rs.FieldCount(); ++i) {
         const QString column = Upper(rs.FieldName(i));
         if (column != QLatin1String("NOTHING") && !leftOut.contains(column))
             kept.append({i, column});
     }
+    made.insert(key, kept);
+    return kept;
+}
+
+}  // namespace
+
+QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part)
+{
+    QList<QVariantMap> rows;
+    const QString statement = LockedRead(conn, part);
+    db::Recordset rs = conn.Open(statement, part.key);
+    const KeptColumns kept = KeptOf(conn, statement, part, rs);
     for (; !rs.Eof(); rs.MoveNext()) {
         QVariantMap row;
         for (const auto& [i, column] : kept)
