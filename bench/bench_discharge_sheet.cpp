@@ -7,6 +7,8 @@
 // the procedure the window and the toolbar's poll call, every column read, against the same query prepared
 // once on a SQLite handle of its own. The save is one sheet with thirty medicines in one transaction, with
 // its guard, against the same reads and writes by prepared statements; both with synchronous=FULL, then OFF.
+// The floor reads, inside its transaction, what any save must that keeps another workstation's work: the
+// visit's registration, the sheet row and the medicines it deletes and writes again.
 // Five rounds each; it prints the medians and the ratios. Build it in Release.
 #include <QApplication>
 
@@ -104,10 +106,13 @@ public:
     {
         // What every row of the sheet binds alike, converted once.
         const bench::Utf8 idNum = r.IdNum, user = r.ValidatedUser;
-        // Read once as the window loads the visit, once more inside the transaction.
-        writer_.Single(kGuard, {idNum});
+        // Inside the transaction, before the first write, what a save that two workstations share must read
+        // under lock: the visit's registration, the sheet row and the medicines it would delete (another
+        // workstation may have saved or added to them meanwhile).
         writer_.Exec("BEGIN IMMEDIATE");
+        writer_.Single(kVisit, {idNum});
         writer_.Single(kGuard, {idNum});
+        writer_.All(kStoredMedicines, {idNum});
         writer_.Run(kUpdate, {r.Instructions, "", r.CheckUpTo, r.FollowUpText, user, *r.Diet, idNum, transNum});
         writer_.Run(kDelete, {idNum});
         for (const discharge_instructions::MedicineRow& m : r.Medicines)
@@ -117,10 +122,13 @@ public:
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
-    enum { kGuard, kUpdate, kDelete, kInsert };
+    enum { kVisit, kGuard, kStoredMedicines, kUpdate, kDelete, kInsert };
     static constexpr const char* kStatements[] = {
+        "SELECT IDNum, RecordStatus FROM PATIENT_DATA..tbOutPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?",
         "SELECT TOP 1 ISNULL(TransNum, 0), ISNULL(Instructions, ''), ISNULL(CheckUpTo, ''), ISNULL(CheckUpInOn, '') "
         "FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ? ORDER BY TransNum DESC",
+        "SELECT Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, Remarks, Transdate, UserID "
+        "FROM STATION..tbNurseDischargeMedications WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?",
         "UPDATE STATION..tbNurseDischargeInstructions SET Instructions = ?, Medications = ?, CheckUpTo = ?, CheckUpInOn = ?, "
         "UpdatedBy = ?, UpdateDate = GETDATE(), Diet = ? WHERE IDNum = ? AND TransNum = ?",
         "DELETE FROM STATION..tbNurseDischargeMedications WHERE IDNum = ?",

@@ -1,5 +1,7 @@
 #include "discharge_instructions/data/SheetData.h"
 
+#include <QDateTime>
+
 #include "platform/db/Connection.h"
 
 namespace discharge_instructions::data {
@@ -69,11 +71,16 @@ void InsertStoredMedication(db::Connection& conn, const QString& idNum, const QV
                   value("TRANSDATE"), value("USERID"), idNum, value("REMARKS")});
 }
 
-void InsertMedication(db::Connection& conn, const QString& idNum, const QString& user, const MedicineRow& row)
+QVariantList MedicineValues(const MedicineRow& row, const QString& user, const QDateTime& enteredAt)
+{
+    return {row.Drug, row.Dose, row.Frequency, row.Duration, row.TimeA, row.TimeB, row.TimeC, row.Remarks, enteredAt, user};
+}
+
+void InsertMedication(db::Connection& conn, const QString& idNum, const QVariantList& values)
 {
     conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeMedications (Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, "
-                                "Transdate, UserID, IDNum, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?)"),
-                 {row.Drug, row.Dose, row.Frequency, row.Duration, row.TimeA, row.TimeB, row.TimeC, user, idNum, row.Remarks});
+                                "Remarks, Transdate, UserID, IDNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 values + QVariantList{idNum});
 }
 
 }  // namespace discharge_instructions::data

@@ -31,7 +31,9 @@ LoadedSheet SheetNow(db::Connection& conn, const QString& idNum);
 // The sheet's write with its values in order (ten with the diet, nine without).
 void UpdateSheet(db::Connection& conn, const QVariantList& values);
 void DeleteMedications(db::Connection& conn, const QString& idNum);
-void InsertMedication(db::Connection& conn, const QString& idNum, const QString& user, const MedicineRow& row);
+// A line of the grid, entered at the given moment by the user: its values in the order of MedicineRows' columns.
+QVariantList MedicineValues(const MedicineRow& row, const QString& user, const QDateTime& enteredAt);
+void InsertMedication(db::Connection& conn, const QString& idNum, const QVariantList& values);
 // A medicine another workstation stored, written back as it was stored (its date and user with it).
 void InsertStoredMedication(db::Connection& conn, const QString& idNum, const QVariantMap& row);
 

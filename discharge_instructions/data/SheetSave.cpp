@@ -83,22 +83,36 @@ LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record)
             throw SheetRefused(ChangedElsewhereText());
     }
     data::UpdateSheet(conn, SheetValues(record));
+    LoadedSheet saved;
     if (record.WithMedicines) {
         data::DeleteMedications(conn, idNum);
+        // The server's moment, in whole seconds, that every line is entered at: the medicines stored are then
+        // known without reading them back, to any server's precision of a date.
+        const QDateTime now = conn.ServerNow();
+        const QDateTime enteredAt(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+        const modGlobals::WrittenRows written(conn, data::MedicineRows(idNum));
+        const QString user = record.ValidatedUser.trimmed();
         for (int line = 1; line <= record.Medicines.size(); ++line) {
             const MedicineRow& row = record.Medicines[line - 1];
             if (row.Drug.trimmed().isEmpty())
                 continue;
             try {
-                data::InsertMedication(conn, idNum, record.ValidatedUser.trimmed(), row);
+                const QVariantList values = data::MedicineValues(row, user, enteredAt);
+                data::InsertMedication(conn, idNum, values);
+                saved.Medicines << written.Row(values);
             } catch (const db::DbError& error) {
                 throw SheetRefused(MedicineRefusedText(line, modGlobals::ErrorDescription(error)));
             }
         }
-        for (const QVariantMap& added : medicines.added)
+        for (const QVariantMap& added : medicines.added) {
             data::InsertStoredMedication(conn, idNum, added);
+            saved.Medicines << added;
+        }
+    } else {
+        saved.Medicines = modGlobals::StoredRows(conn, data::MedicineRows(idNum));
     }
-    LoadedSheet saved = data::SheetNow(conn, idNum);
+    // The sheet's row as the procedure left it (its number is the procedure's to give).
+    saved.Sheet = modGlobals::StoredRows(conn, data::SheetRow(idNum, true));
     transaction.Commit();
     return saved;
 }

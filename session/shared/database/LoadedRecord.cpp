@@ -3,11 +3,13 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <algorithm>
+#include <optional>
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/CatalogueMemory.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "platform/db/SqlValues.h"
 
 namespace modGlobals {
 
@@ -129,6 +131,22 @@ namespace {
 
 using KeptColumns = QList<std::pair<int, QString>>;
 
+// In the order of their names, so that a row's map is built by adding each column at its end.
+void SortByName(KeptColumns& kept)
+{
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+}
+
+// A row of the kept columns, each added at the end of the map (the columns come in the order of their names).
+template <class ValueAt>
+QVariantMap RowOf(const KeptColumns& kept, ValueAt&& valueAt)
+{
+    QVariantMap row;
+    for (const auto& [i, column] : kept)
+        row.insert(row.cend(), column, valueAt(i));
+    return row;
+}
+
 // The columns a read of a part keeps, by their place, named in capitals: the same at every read of one
 // statement, so worked out once per connection.
 KeptColumns KeptOf(db::Connection& conn, const QString& statement, const LoadedRows& part, const db::Recordset& rs)
@@ -147,25 +165,80 @@ KeptColumns KeptOf(db::Connection& conn, const QString& statement, const LoadedR
         if (column != QLatin1String("NOTHING") && !leftOut.contains(column))
             kept.append({i, column});
     }
+    SortByName(kept);
     made.insert(key, kept);
     return kept;
 }
 
 }  // namespace
 
-QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part)
+WrittenRows::WrittenRows(db::Connection& conn, const LoadedRows& part)
 {
-    QList<QVariantMap> rows;
+    // Worked out once per connection and part, as the locked read is.
+    static const char madeKey = 0;
+    QHash<QString, QList<std::pair<int, QString>>>& made =
+        conn.Catalogue().MadeBy<QHash<QString, QList<std::pair<int, QString>>>>(&madeKey, [] { return QHash<QString, QList<std::pair<int, QString>>>{}; });
+    const QString key = part.table + u'\x1f' + part.columns.join(u'\x1f');
+    if (const auto found = made.constFind(key); found != made.constEnd()) {
+        kept_ = *found;
+        return;
+    }
+    const QStringList kept = ReadColumns(conn, part);
+    for (int i = 0; i < part.columns.size(); ++i)
+        if (kept.contains(part.columns[i].trimmed()))
+            kept_.append({i, Upper(part.columns[i])});
+    SortByName(kept_);
+    made.insert(key, kept_);
+}
+
+QVariantMap WrittenRows::Row(const QVariantList& values) const
+{
+    return RowOf(kept_, [&values](int i) { return db::ToBound(values.value(i)); });
+}
+
+namespace {
+
+// Whether the rows read are the expected ones value for value, in the same order, compared as they are read so
+// that no row is built for it: the common case, where nobody changed the record.
+bool ReadsAsExpected(db::Recordset& rs, const KeptColumns& kept, const QList<QVariantMap>& expected)
+{
+    int r = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++r) {
+        if (r >= expected.size() || expected[r].size() != kept.size())
+            return false;
+        auto cell = expected[r].cbegin();
+        for (const auto& [i, column] : kept) {
+            if (cell.key() != column || cell.value() != rs.Value(i))
+                return false;
+            ++cell;
+        }
+    }
+    return r == expected.size();
+}
+
+// The part's rows as stored now, read under the update lock; nothing when they are, value for value, the
+// expected rows.
+std::optional<QList<QVariantMap>> RowsUnlessAsExpected(db::Connection& conn, const LoadedRows& part, const QList<QVariantMap>* expected)
+{
     const QString statement = LockedRead(conn, part);
     db::Recordset rs = conn.Open(statement, part.key);
     const KeptColumns kept = KeptOf(conn, statement, part, rs);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QVariantMap row;
-        for (const auto& [i, column] : kept)
-            row.insert(column, rs.Value(i));
-        rows << row;
+    if (expected) {
+        if (ReadsAsExpected(rs, kept, *expected))
+            return std::nullopt;
+        rs.MoveFirst();
     }
+    QList<QVariantMap> rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << RowOf(kept, [&rs](int i) { return rs.Value(i); });
     return rows;
+}
+
+}  // namespace
+
+QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part)
+{
+    return *RowsUnlessAsExpected(conn, part, nullptr);
 }
 
 LoadedRecord ReadLoadedRecord(db::Connection& conn, QList<LoadedRows> parts)
@@ -187,11 +260,12 @@ bool StillAsLoaded(db::Connection& conn, const LoadedRecord& loaded)
     for (const LoadedRows& part : loaded.parts) {
         if (!part.compared)
             continue;
-        const QList<QVariantMap> now = StoredRows(conn, part);
         // Read the same way and unchanged, the rows are equal value for value: the forms a value may take
         // need telling apart only when they are not.
-        if (now == part.rows)
+        const std::optional<QList<QVariantMap>> changed = RowsUnlessAsExpected(conn, part, &part.rows);
+        if (!changed)
             continue;
+        const QList<QVariantMap>& now = *changed;
         const QStringList columns = ComparedColumns(part, now);
         if (Seen(part.rows, columns) != Seen(now, columns))
             return false;
@@ -202,13 +276,15 @@ bool StillAsLoaded(db::Connection& conn, const LoadedRecord& loaded)
 ListNow CompareList(db::Connection& conn, const LoadedRows& loaded)
 {
     ListNow result;
-    const QList<QVariantMap> now = StoredRows(conn, loaded);
     if (!loaded.compared) {
+        StoredRows(conn, loaded);  // read all the same: a table that cannot be read fails the save
         result.lost = true;
         return result;
     }
-    if (now == loaded.rows)
+    const std::optional<QList<QVariantMap>> changed = RowsUnlessAsExpected(conn, loaded, &loaded.rows);
+    if (!changed)
         return result;
+    const QList<QVariantMap>& now = *changed;
     const QStringList columns = ComparedColumns(loaded, now);
     QStringList unmatched = Seen(loaded.rows, columns);
     for (const QVariantMap& row : now) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <utility>
 
 namespace db {
 class Connection;
@@ -51,6 +52,19 @@ QString LockedRead(db::Connection& conn, const LoadedRows& part);
 
 // The part's rows as stored now, read under the update lock.
 QList<QVariantMap> StoredRows(db::Connection& conn, const LoadedRows& part);
+
+// Rows the save writes itself, as a read of the part would give them back: each column of the part the server
+// keeps, by its name in capitals, with the value bound for it. So a save answers what it stored without reading
+// back the rows it has just written.
+class WrittenRows {
+public:
+    WrittenRows(db::Connection& conn, const LoadedRows& part);
+    // The values by the part's columns, in their order.
+    QVariantMap Row(const QVariantList& values) const;
+
+private:
+    QList<std::pair<int, QString>> kept_;  // each kept column's place among the part's columns, and its name in capitals
+};
 
 // What the window loads, read before the window reads what it shows, so that no change slips in between: each
 // part's rows. A part whose table cannot be read is marked not compared, as the window leaves out what it
