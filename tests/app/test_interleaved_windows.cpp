@@ -794,6 +794,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
              assessment.Command1_Click(0);
              EXPECT_EQ(*proposed, "D003") << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(Stored("SELECT DoctorID FROM BILLING..tbCashAssessment WHERE ItemID = 'E010'"), "D003") << BoxTexts().join(u'|').toStdString();
+             EXPECT_TRUE(LastPrint().contains(QLatin1String("DE GUZMAN"))) << LastPrint().toStdString();
          },
          false,
          {},
@@ -814,6 +815,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
              Chart().cmdSave_Click();
              EXPECT_EQ(Stored("SELECT Amount FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R2'"), "560")
                  << BoxTexts().join(u'|').toStdString();
+             ExpectHersOnly(Printed("LabRequestForm.RPT"), {"REYES, ANA CRUZ", "R2", "H100", "Room: 306", "In-Patient", "SODIUM"});
          },
          false,
          {},
