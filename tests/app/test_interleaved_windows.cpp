@@ -1,9 +1,10 @@
 // Each window that stays open while the nurse goes on to another patient works for the patient it was
 // opened for. The walk: a window opened for the first patient the way the program opens it (her row picked
 // in the Patient List, then her chart or the command), then, for the second patient, the commands that open
-// a window or load a patient, then the first window saves or prices: what it writes holds the first
-// patient's values. The two patients differ in every value that matters: an ER visit of a PhilHealth
-// member under one doctor, an admission without membership under another, other addresses.
+// a window or load a patient, then the first window saves and prints its slip or form where it has one:
+// what it writes and prints holds the first patient's values. The two patients differ in every value that
+// matters: an ER visit of a PhilHealth member under one doctor, an admission without membership under
+// another, other addresses.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -409,7 +410,7 @@ protected:
 private:
 };
 
-// A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves or prices.
+// A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves and prints.
 TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
 {
     namespace cash = itemgrid::cashassessment;
