@@ -1,9 +1,10 @@
 // Each window that stays open while the nurse goes on to another patient works for the patient it was
 // opened for. The walk: a window opened for the first patient the way the program opens it (her row picked
 // in the Patient List, then her chart or the command), then, for the second patient, the commands that open
-// a window or load a patient, then the first window saves or prices: what it writes holds the first
-// patient's values. The two patients differ in every value that matters: an ER visit of a PhilHealth
-// member under one doctor, an admission without membership under another, other addresses.
+// a window or load a patient, then the first window saves and prints its slip or form where it has one:
+// what it writes and prints holds the first patient's values. The two patients differ in every value that
+// matters: an ER visit of a PhilHealth member under one doctor, an admission without membership under
+// another, other addresses.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,7 @@
 #include "discharge_order/plain/frmHBPS.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "operating_room/scheduler/frmScheduler.h"
+#include "platform/reports/Report.h"
 #include "receivables/frmSearchRecievable.h"
 #include "receivables/update/frmRecievable.h"
 #include "registration/window/frmRegister.h"
@@ -100,6 +103,11 @@ protected:
                                    .patient = {{"RoomID", "305"}, {"AttendingDr1", "D002"}}});
         SetSwitch("EnableDischargeOrderOPD", "1");
         session::DischargeOrder().ERDOrderCaseRate = false;
+        // A sodium exam of the laboratory's common list: 300 at her rate "I", 280 at "B", 560 at "C".
+        InsertRow("LABORATORY..tbLabSection", {{"SectionID", "CH"}, {"SectionName", "CHEMISTRY"}});
+        InsertRow("BUILD_FILE..tbCoLabExam", {{"LabExamID", "L013"}, {"LabExam", "SODIUM"}, {"LabSectionID", "CH"}, {"RateB", 280},
+                                              {"RateC", 560}, {"RateI", 300}, {"Unrestricted", 1}});
+        InsertRow("STATION..tbNurse_CommonExams", {{"RevenueID", "LB"}, {"ExamID", "L013"}, {"Common", "Y"}});
     }
 
     void TearDown() override
@@ -255,14 +263,10 @@ protected:
     // one), nothing of CRUZ's (his numbers, address, doctor, room).
     void ExpectHerSlip(const char* visit = "R1B", bool namesTheDoctor = true)
     {
-        const QString slip = LastPrint();
         QStringList hers = {QStringLiteral("REYES, ANA CRUZ"), QLatin1String(visit), QStringLiteral("H100"), QStringLiteral("MEMBER")};
         if (namesTheDoctor)
             hers << QStringLiteral("VILLAREAL");
-        for (const QString& value : hers)
-            EXPECT_TRUE(slip.contains(value)) << value.toStdString() << " not on " << slip.toStdString();
-        for (const char* his : {"B1", "H200", "88 RIZAL AVE", "LIM, PEDRO", "PEDRO", "305"})
-            EXPECT_FALSE(slip.contains(QLatin1String(his))) << his << " on " << slip.toStdString();
+        ExpectHersOnly(LastPrint(), hers);
     }
 
     // Her Post Charges, opened from her chart's bar.
@@ -307,6 +311,45 @@ protected:
 
     QString Stored(const QString& sql) { return Db().Open(sql).Text(0); }
 
+    // The sodium exam ticked in the open chart's laboratory list, its remarks window OK'd: a line of the basket.
+    void SodiumTicked()
+    {
+        Ui().OnModal(QStringLiteral("frmRemarks"), [](QDialog& dialog) { static_cast<frmRemarks&>(dialog).Command1_Click(); });
+        orders::CatalogueListModel& lab = Chart().LaboratoryList();
+        for (int line = 0; line < lab.Count(); ++line)
+            if (orders::ParseExamLine(lab.Line(line)).code == QLatin1String("L013"))
+                lab.setData(lab.index(line), Qt::Checked, Qt::CheckStateRole);
+    }
+
+    // The text of the report the row printed last from the template named, as its pages read (the values
+    // handed to it and what its own queries read); a failure when the row printed none.
+    QString Printed(const QString& report)
+    {
+        const QList<reports::Opening>& openings = Reports().Openings();
+        for (qsizetype i = openings.size() - 1; i >= printsBefore_; --i)
+            if (openings[i].name.endsWith(report, Qt::CaseInsensitive))
+                return openings[i].report->Document().toPlainText();
+        ADD_FAILURE() << report.toStdString() << " was not printed";
+        return {};
+    }
+    qsizetype printsBefore_ = 0;
+
+    // A print of hers: each of her values on it, nothing of CRUZ's (his name, numbers, address, doctor, room).
+    static void ExpectHersOnly(const QString& printed, const QStringList& hers)
+    {
+        for (const QString& value : hers)
+            EXPECT_TRUE(printed.contains(value)) << value.toStdString() << " not on " << printed.toStdString();
+        for (const char* his : {"CRUZ, JOSE", "B1", "H200", "88 RIZAL AVE", "LIM, PEDRO", "PEDRO", "305"})
+            EXPECT_FALSE(printed.contains(QLatin1String(his))) << his << " on " << printed.toStdString();
+    }
+
+    // The hospital the program runs for, as it reads it at sign-in.
+    void HospitalIs(const QString& site)
+    {
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = ?"), {site});
+        LoadHospitalSettings();
+    }
+
     // One row of the walk: her window opened as the program opens it, his commands, then her window saves,
     // prints or sends, and what it wrote is checked.
     struct WalkRow {
@@ -347,6 +390,7 @@ protected:
                 forCruz(row.forCruz, row.leftOut);
             if (row.herVisitChanges)
                 row.herVisitChanges();
+            printsBefore_ = Reports().Openings().size();
             row.saveAndCheck();
             EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
             EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
@@ -366,13 +410,17 @@ protected:
 private:
 };
 
-// A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves or prices.
+// A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves and prints.
 TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
 {
     namespace cash = itemgrid::cashassessment;
     const WalkRow rows[] = {
         {"the chart",
-         [this] { OpenReyesChart(); },
+         [this] {
+             OpenReyesChart();
+             SodiumTicked();
+             ASSERT_EQ(Chart().Basket().Count(), 1);
+         },
          {"mnuORSchedule"},
          [this] {
              orders::OrderRow line;
@@ -389,6 +437,10 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(*proposed, "D001");
              EXPECT_EQ(Stored("SELECT DoctorCode FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R1B'"), "D001");
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'B1'"), "0");
+             EXPECT_EQ(Stored("SELECT Amount FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R1B' AND ItemID = 'L013'"), "300");
+             // The laboratory's request form of her sodium exam: her visit as an out-patient's, her doctor.
+             ExpectHersOnly(Printed("LabRequestForm.RPT"), {"REYES, ANA CRUZ", "R1B", "H100", "VILLAREAL", "SODIUM", "Out-Patient",
+                                                           "OPD/HEMODIALYSIS"});
          }},
         {"Post Charges",
          [this] { OpenReyesPostCharges(); },
@@ -469,7 +521,10 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              });
              ClickBar(6);
              EXPECT_EQ(BoxTexts().last(), "Discharge order successfully saved") << title.toStdString();
-             EXPECT_EQ(Stored("SELECT HOSPNUM FROM STATION..tbNurseDischargeNotice WHERE IDNUM = 'R1B'"), "H100");
+             // The order prints nothing: what billing gets is the notice as stored, her name and her visit's kind.
+             EXPECT_EQ(Stored("SELECT HOSPNUM + '|' + PatientName + '|' + PatientType + '|' + FinalDiagnosis "
+                              "FROM STATION..tbNurseDischargeNotice WHERE IDNUM = 'R1B'"),
+                       "H100|REYES, ANA CRUZ|O|LACERATION");
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = 'B1' OR HOSPNUM = 'H200'"), "0");
          }},
         {"the registration of a patient without a visit",
@@ -505,6 +560,10 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(Stored("SELECT LastName + '|' + FirstName + '|' + BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = 'H200'"),
                        "CRUZ|JOSE|AB-");
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE HospNum = 'H300'"), "1");
+             // The ER data sheet the save prints, of her new visit: her name, numbers, address and doctor.
+             ExpectHersOnly(Printed("DataSheet.RPT"),
+                            {"DIAZ, LUZ REYES", "H300", Stored("SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = 'H300'"),
+                             "12 P. DEL ROSARIO", "VILLAREAL"});
          },
          false,
          // Each of these opens a registration window of its own in place of the one open.
@@ -569,6 +628,9 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          [this] { OpenReyesChart(); },
          {"mnuORSchedule"},
          [this] {
+             // The hospital lets the sheet opened from the chart be saved and printed, with its prescription.
+             SetSwitch("AllowPrintHCPDraftER", "1");
+             SetSwitch("StationEnablePrintPrescription", "1");
              QStringList shown;
              Ui().OnModal(QStringLiteral("frmDCRInstructionMedicationSheetNew"), [&](QDialog& dialog) {
                  auto& sheet = static_cast<frmDCRInstructionMedicationSheetNew&>(dialog);
@@ -577,17 +639,24 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
                  sheet.txtDCRMedications->setPlainText(QStringLiteral("PARACETAMOL 500 MG"));
                  ScriptValidation(true);
                  Ui().Answer(ui::Button::Ok);
-                 sheet.lblExit_Click(2);
+                 ASSERT_TRUE(sheet.lblExit[1]->isVisibleTo(&sheet)) << "Save & Print";
+                 sheet.lblExit[1]->click();
              });
              Chart().cmdDischargeMedication->click();
              EXPECT_EQ(shown, (QStringList{"R1B", "REYES, ANA CRUZ"})) << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(Stored("SELECT Instructions FROM STATION..tbNurseDischargeInstructions WHERE IDNum = 'R1B'"), "KEEP THE WOUND DRY.");
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseDischargeInstructions WHERE IDNum = 'B1'"), "0");
+             ExpectHersOnly(Printed("DischargeInstructions_MedicationSheetNew.rpt"),
+                            {"REYES, ANA CRUZ", "R1B", "H100", "KEEP THE WOUND DRY."});
+             ExpectHersOnly(Printed("StationPrintRx.rpt"), {"REYES, ANA CRUZ", "R1B", "H100"});
          }},
         {"the ER record",
          [] {},
          {"chart", "mnuORSchedule"},
          [this] {
+             // The record prints its cover sheet where the hospital asks for one: at BOSKE, for a patient sent
+             // for admission.
+             HospitalIs(QStringLiteral("BOSKE"));
              QStringList shown;
              Ui().OnModal(QStringLiteral("frmUpdateERRecord"), [&](QDialog& dialog) {
                  auto& record = static_cast<frmUpdateERRecord&>(dialog);
@@ -595,8 +664,11 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
                           record.lblAdmissionNo->text()};
                  record.ChooseERClass(0);
                  record.txtFindings->setPlainText(QStringLiteral("LACERATION, LEFT ARM"));
+                 Ui().Answer(ui::Button::Yes);  // for admission
+                 record.ChooseCategory(2);
                  ScriptValidation(true);
                  Ui().Answer(ui::Button::Ok);
+                 Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
                  record.cmdSave_Click();
              });
              ListShows(false);
@@ -606,6 +678,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(Stored("SELECT Findings FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = 'R1B'"), "LACERATION, LEFT ARM");
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = 'B1' AND Findings IS NOT NULL"),
                        "0");
+             ExpectHersOnly(Printed("ClinicalCoverSheet.RPT"), {"REYES, ANA CRUZ", "R1B", "H100", "VILLAREAL", "LACERATION, LEFT ARM"});
          },
          true},
     };
@@ -628,15 +701,11 @@ protected:
         slipsForEveryRow_ = true;
         build::AddDoctor(Db(), {.DoctorID = "D003", .LastName = "DE GUZMAN", .FirstName = "ROSALINDA"});
         build::AddCompany(Db(), {.AccountNum = "CO1", .Company = "PACIFIC HEALTH CARE", .Class = "C"});
-        // Her admission R2 in room 201 (rate "B"), and room 306 of rate "C" she is moved to; a sodium exam
-        // of the laboratory's common list, 280 at "B" and 560 at "C".
+        // Her admission R2 in room 201 (rate "B"), and room 306 of rate "C" she is moved to.
         InsertRow("BUILD_FILE..tbCoRoomClass", {{"RoomClassID", "WARD"}, {"RateClass", "B"}});
         InsertRow("BUILD_FILE..tbCoRoomClass", {{"RoomClassID", "SEMI"}, {"RateClass", "C"}});
         InsertRow("BUILD_FILE..tbCoRoom", {{"RoomID", "201"}, {"RoomClassID", "WARD"}, {"StationID", "2F"}, {"RoomRate", 900}});
         InsertRow("BUILD_FILE..tbCoRoom", {{"RoomID", "306"}, {"RoomClassID", "SEMI"}, {"StationID", "2F"}, {"RoomRate", 1200}});
-        InsertRow("BUILD_FILE..tbCoLabExam", {{"LabExamID", "L013"}, {"LabExam", "SODIUM"}, {"LabSectionID", "CH"}, {"RateB", 280},
-                                              {"RateC", 560}, {"Unrestricted", 1}});
-        InsertRow("STATION..tbNurse_CommonExams", {{"RevenueID", "LB"}, {"ExamID", "L013"}, {"Common", "Y"}});
         build::AddAdmission(Db(), {.IdNum = "R2", .HospNum = "H100", .AdmDate = FixedNow().addDays(-1),
                                    .patient = {{"RoomID", "201"}, {"AttendingDr1", "D001"}}});
     }
@@ -726,6 +795,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
              assessment.Command1_Click(0);
              EXPECT_EQ(*proposed, "D003") << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(Stored("SELECT DoctorID FROM BILLING..tbCashAssessment WHERE ItemID = 'E010'"), "D003") << BoxTexts().join(u'|').toStdString();
+             EXPECT_TRUE(LastPrint().contains(QLatin1String("DE GUZMAN"))) << LastPrint().toStdString();
          },
          false,
          {},
@@ -733,11 +803,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
         {"her admission's basket, she moved to another room",
          [this] {
              HerChartLoadedAgain("R2");
-             Ui().OnModal(QStringLiteral("frmRemarks"), [](QDialog& dialog) { static_cast<frmRemarks&>(dialog).Command1_Click(); });
-             orders::CatalogueListModel& lab = Chart().LaboratoryList();
-             for (int line = 0; line < lab.Count(); ++line)
-                 if (orders::ParseExamLine(lab.Line(line)).code == QLatin1String("L013"))
-                     lab.setData(lab.index(line), Qt::Checked, Qt::CheckStateRole);
+             SodiumTicked();
              ASSERT_EQ(Chart().Basket().Count(), 1);
              ASSERT_EQ(Chart().Basket().Row(0).Amount, "280");
          },
@@ -750,6 +816,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
              Chart().cmdSave_Click();
              EXPECT_EQ(Stored("SELECT Amount FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R2'"), "560")
                  << BoxTexts().join(u'|').toStdString();
+             ExpectHersOnly(Printed("LabRequestForm.RPT"), {"REYES, ANA CRUZ", "R2", "H100", "Room: 306", "In-Patient", "SODIUM"});
          },
          false,
          {},
