@@ -278,7 +278,8 @@ public:
         sqlite3_reset(statement);
         return value;
     }
-    // Steps through every row the statement answers, reading each column as text; answers the row count.
+    // Steps through every row the statement answers, reading each column as text (a byte array as bytes);
+    // answers the row count.
     int All(int index, Values values)
     {
         sqlite3_stmt* statement = Bind(index, values.begin(), values.size());
@@ -286,7 +287,10 @@ public:
         int rows = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                sqlite3_column_text(statement, column);
+                if (sqlite3_column_type(statement, column) == SQLITE_BLOB)
+                    sqlite3_column_blob(statement, column);
+                else
+                    sqlite3_column_text(statement, column);
             ++rows;
         }
         sqlite3_reset(statement);

@@ -4,7 +4,9 @@
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
 // already there is used as it is) and gives 2,000 of its visits both views. The save is both views of one
 // visit written over its rows in one transaction by the diagram's core, against the same two updates with
-// the same bytes by statements prepared once; with synchronous=FULL, then OFF. The load is both pictures
+// the same bytes by statements prepared once, after the reads under lock any save must make that keeps
+// another workstation's marks (the registration, each view's picture as stored); with synchronous=FULL,
+// then OFF. The load is both pictures
 // read, against the same queries on a SQLite handle of its own. Fifteen rounds each; it prints the medians
 // and the ratios. Build it in Release.
 #include <QApplication>
@@ -64,7 +66,10 @@ void GivePictures(db::Connection& conn)
     transaction.Commit();
 }
 
+enum { kRawVisit, kRawStored, kRawUpdate };
 const char* const kRawSave[] = {
+    "SELECT IDNum, RecordStatus FROM PATIENT_DATA..tbOutPatient WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?",
+    "SELECT PatImage FROM PATIENT_DATA..tbPatientImage WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ? AND FileName = ?",
     "UPDATE PATIENT_DATA..tbPatientImage SET HospNum = ?, IDNum = ?, DoctorID = ?, TransDate = ?, FileName = ?, FileType = ?, "
     "FileSize = ?, imgnote = ?, PatImage = ? WHERE IDNum = ? AND FileName = ?",
 };
@@ -114,9 +119,14 @@ int main(int argc, char** argv)
         .programRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { bedside::trauma::SaveDiagram(*conn, changes); }); },
         .floorRound = [&] {
             return bench::MeanMilliseconds(kSaves, [&] {
+                // What any save must read under lock that keeps the marks another workstation stored: the
+                // registration, and each view's picture as stored now (the server compares no picture itself).
                 rawSave.Exec("BEGIN IMMEDIATE");
-                rawSave.Run(0, rawRow(frontView, front));
-                rawSave.Run(0, rawRow(sideView, side));
+                rawSave.Single(kRawVisit, {rawIdNum});
+                rawSave.All(kRawStored, {rawIdNum, frontView});
+                rawSave.All(kRawStored, {rawIdNum, sideView});
+                rawSave.Run(kRawUpdate, rawRow(frontView, front));
+                rawSave.Run(kRawUpdate, rawRow(sideView, side));
                 rawSave.Exec("COMMIT");
             });
         },
