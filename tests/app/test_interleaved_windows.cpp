@@ -31,7 +31,6 @@
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge_order/plain/frmHBPS.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
-#include "er_record/discharge/frmDischargeMenu.h"
 #include "medication/WardRequestWindow.h"
 #include "medication/frmPharmacyRequest.h"
 #include "er_record/record/frmUpdateERRecord.h"
@@ -662,6 +661,13 @@ protected:
         RunHeaderLoad();
     }
 
+    // Her chart opened on her visit attended again by VILLAREAL, whom an earlier row may have replaced.
+    void HerChartUnderHerFirstDoctor()
+    {
+        Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D001' WHERE IDNum = 'R1B'");
+        OpenReyesChart();
+    }
+
     // Her chart's Doctors window, opened by a key in the attending doctor's box: D003 looked up as her first
     // doctor and saved.
     void DoctorReplacedInHerChart(const char* stay = "R1B")
@@ -777,10 +783,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
          {},
          [this] { DoctorReplacedInHerChart(); }},
         {"the cash assessment opened from her chart after her attending doctor was replaced",
-         [this] {
-             Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D001' WHERE IDNum = 'R1B'");
-             OpenReyesChart();
-         },
+         [this] { HerChartUnderHerFirstDoctor(); },
          {"mnuORSchedule"},
          [this] {
              ClickBar(7);
@@ -864,11 +867,10 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
          [this] { Db().Execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyCS = 0 WHERE IDNum = 'R2'"); }},
         {"the medicine and supply requests from her chart after her attending doctor was replaced",
          [this] {
-             Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D001' WHERE IDNum = 'R1B'");
              StockMedicineAndSupply();
              if (Db().Execute("UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1") == 0)
                  InsertRow("STATION..tbNursing_Settings", {{"PrintPHCSRequest", 1}});
-             OpenReyesChart();
+             HerChartUnderHerFirstDoctor();
          },
          {"mnuORSchedule"},
          [this] {
@@ -890,10 +892,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
          {},
          [this] { DoctorReplacedInHerChart(); }},
         {"the clinical assessment from her chart after her attending doctor was replaced",
-         [this] {
-             Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D001' WHERE IDNum = 'R1B'");
-             OpenReyesChart();
-         },
+         [this] { HerChartUnderHerFirstDoctor(); },
          {"mnuORSchedule"},
          [this] {
              namespace clinical = itemgrid::clinicalassessment;
@@ -951,14 +950,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
          {"mnuORSchedule"},
          [this] {
              ASSERT_EQ(Chart().ChartIdNum(), "R2");
-             Ui().OnModal(QStringLiteral("frmDischargeMenu"), [this](QDialog& dialog) {
-                 auto& window = static_cast<er_record::frmDischargeMenu&>(dialog);
-                 window.optDisposition_Click(0);
-                 window.optResults_Click(0);
-                 Ui().Answer(ui::Button::Yes);
-                 Ui().Answer(ui::Button::Ok);
-                 window.cmdOptions_Click(0);
-             });
+             DischargeWhenItOpens(Ui());
              ASSERT_TRUE(chart::OpenLinked(chart::Links().StationDischarge, QStringLiteral("Discharge Patient/Room Transfer")));
              EXPECT_EQ(BoxTexts().last(), "Patient successfully discharged.");
              EXPECT_EQ(Stored("SELECT DcrDoctorID FROM PATIENT_DATA..tbPatient WHERE IDNum = 'R2'"), "D003");
