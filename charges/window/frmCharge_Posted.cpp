@@ -121,8 +121,7 @@ void frmCharge::ReprintChargeSlip()
     if (session::Switches().NoValidationReprinting()) {
         const auto& user = *session::App().session.CurrentUser;
         signer = {user.EmployeeCode(), user.EmployeeName(), {}};
-        session::App().dialogs.ValidatedEmployeeName = signer.EmployeeName;
-        session::App().dialogs.ValidatedEmployeeCode = signer.EmployeeCode;
+        frmTransaction_UserValidation::KeepAsValidated(signer);
     } else {
         signer = frmTransaction_UserValidation::Ask();
     }

@@ -26,6 +26,7 @@
 #include "session/checks/RequestChecks.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/lookups/PatientLookups.h"
@@ -73,8 +74,7 @@ bool frmCharge::CheckSlipBeforeSave()
 // whoever is logged in, must hold the right to post charges.
 bool frmCharge::ValidateSlipSaver()
 {
-    session::App().dialogs.ValidationRemarks.clear();
-    session::App().dialogs.SupervisorEmployeeCode.clear();
+    frmSupervisorAccessCode::ForgetApproval();
     SlipSigner = SignedOrGivenUp(QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?"));
     if (!SlipSigner.Signed())
         return false;

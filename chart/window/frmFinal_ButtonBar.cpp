@@ -20,6 +20,7 @@
 #include "session/checks/RequestChecks.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/orders/DepartmentFlags.h"
@@ -161,8 +162,7 @@ bool frmFinal::DepartmentRequestRefused(const QString& department, bool checkCas
 // A supervisor's approval counts for the request window only when this opening's checks asked for it.
 void frmFinal::ForgetSupervisorApproval()
 {
-    session::App().dialogs.SupervisorEmployeeCode.clear();
-    session::App().dialogs.ValidationRemarks.clear();
+    frmSupervisorAccessCode::ForgetApproval();
 }
 
 void frmFinal::OpenPharmacyRequestEntry()

@@ -24,7 +24,6 @@
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/checks/CheckValues.h"
 
 namespace chart {
 
@@ -101,10 +100,10 @@ void frmFinal::LoadPatientHeader()
     stay_.HospNum = txtPno->text();
     stay_.PatientType = ChartPatientType();
     stay_.InPatientList = inPatientMode_;
-    if (session::Switches().ERPxPHICAmountCharge()) {
+    // Whether the visit's ER charges go to PhilHealth is the stay's: the windows opened from the chart take
+    // it with the stay, never from a program-wide flag another chart's load may have set since.
+    if (session::Switches().ERPxPHICAmountCharge())
         stay_.IsERPhicCharge = GetErPhicCharge(txtID->text());
-        session::Checks().IsERPhicCharge = stay_.IsERPhicCharge;
-    }
 
     // Marked before the read, so that a read cut short leaves the header unread for the pages.
     const QString header = QStringLiteral("Patient Header");

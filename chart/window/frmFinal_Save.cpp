@@ -24,6 +24,7 @@
 #include "session/checks/RequestChecks.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
@@ -124,7 +125,7 @@ bool frmFinal::ValidateSaver()
 
 void frmFinal::cmdSave_Click()
 {
-    session::App().dialogs.SupervisorEmployeeCode.clear();
+    frmSupervisorAccessCode::ForgetApproval();
     saveSigner_ = {};
     requests::RequestValues& requestValues = requests::Requests();
     requestValues.LabRequestNumber.clear();

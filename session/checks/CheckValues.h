@@ -14,8 +14,6 @@ struct CheckValues {
     QString PendingRequestMessageTail = QStringLiteral("   and it is Pending.");
     // The inventory location the current department's items come from (GetRevenueLocation).
     QString InventoryLocationID;
-    // Whether the chart visit's ER charges go to PhilHealth; the chart's header load sets it.
-    bool IsERPhicCharge = false;
 };
 
 // The program's check values; every ResetProgramState starts them afresh.

@@ -64,11 +64,11 @@ class PickKey {
 };
 
 // A value reachable only with the key: value(key).
-template <class T>
+template <class T, class Key = PickKey>
 class Keyed {
 public:
-    T& operator()(PickKey) { return value_; }
-    const T& operator()(PickKey) const { return value_; }
+    T& operator()(Key) { return value_; }
+    const T& operator()(Key) const { return value_; }
 
 private:
     T value_{};

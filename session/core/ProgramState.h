@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "session/core/DialogKey.h"
 #include "session/core/PickKey.h"
 #include "session/core/ProgramReset.h"
 
@@ -88,7 +89,8 @@ struct SessionValues {
     std::shared_ptr<Quorix_User::clsCurrentuser> CurrentUser;
 };
 
-// Answers of the dialogs that other windows read after the dialog closes.
+// The dialogs' answers as the last dialog left them; no window reads them (each takes the answer its own
+// call returned), so they are reachable with a DialogKey only (session/core/DialogKey.h).
 struct DialogResults {
     QString ValidatedEmployeeCode;
     QString ValidatedEmployeeName;
@@ -227,7 +229,7 @@ struct ReportValues {
 struct ProgramState {
     SessionValues session;
     SiteValues site;
-    DialogResults dialogs;
+    Keyed<DialogResults, DialogKey> dialogs;
     PatientValues patient;
     FrameValues frame;
     FamilyComponents components;

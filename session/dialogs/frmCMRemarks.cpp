@@ -18,7 +18,14 @@
 #include "session/core/ProgramState.h"
 #include "platform/ui/FormConstants.h"
 
+ER_DIALOG_OPENER(RemarksList)
+
 namespace {
+
+session::DialogKey RemarksKey()
+{
+    return session::dialog_openers::RemarksList::Key();
+}
 
 constexpr int kRemarksCategory = 7;
 using ui::kTwipsPerPixel;
@@ -77,7 +84,7 @@ frmCMRemarks& frmCMRemarks::Instance()
 QString frmCMRemarks::Pick()
 {
     // A list closed without a pick hands back no pick, never one from an earlier showing.
-    session::App().dialogs.SelectedRemarks.clear();
+    session::App().dialogs(RemarksKey()).SelectedRemarks.clear();
     QString picked;
     session::FormInstance<frmCMRemarks>::ShowModal([&picked](auto& form) {
         form.answer_ = &picked;
@@ -118,7 +125,7 @@ void frmCMRemarks::mshFlexCMRemarks_DblClick()
         return;
     const QTableWidgetItem* item = mshFlexCMRemarks->item(mshFlexCMRemarks->currentRow(), 2);
     const QString picked = item ? item->text() : QString();
-    session::App().dialogs.SelectedRemarks = picked;
+    session::App().dialogs(RemarksKey()).SelectedRemarks = picked;
     if (answer_)
         *answer_ = picked;
     accept();

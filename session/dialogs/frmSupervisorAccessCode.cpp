@@ -17,6 +17,24 @@
 #include "session/shared/access/SignInCheck.h"
 #include "session/shared/access/UserRights.h"
 
+ER_DIALOG_OPENER(SupervisorAccessCode)
+
+namespace {
+
+session::DialogKey SupervisorKey()
+{
+    return session::dialog_openers::SupervisorAccessCode::Key();
+}
+
+}  // namespace
+
+void frmSupervisorAccessCode::ForgetApproval()
+{
+    auto& dialogs = session::App().dialogs(SupervisorKey());
+    dialogs.SupervisorEmployeeCode.clear();
+    dialogs.ValidationRemarks.clear();
+}
+
 frmSupervisorAccessCode::frmSupervisorAccessCode()
 {
     setObjectName(QStringLiteral("frmSupervisorAccessCode"));
@@ -81,17 +99,13 @@ session::Approval frmSupervisorAccessCode::Ask()
 
 void frmSupervisorAccessCode::Form_Load()
 {
-    auto& dialogs = session::App().dialogs;
-    dialogs.SupervisorEmployeeCode.clear();
-    dialogs.ValidationRemarks.clear();
+    ForgetApproval();
     txtUserID->setFocus();
 }
 
 void frmSupervisorAccessCode::Form_Escape()
 {
-    auto& dialogs = session::App().dialogs;
-    dialogs.SupervisorEmployeeCode.clear();
-    dialogs.ValidationRemarks.clear();
+    ForgetApproval();
     reject();
 }
 
@@ -105,7 +119,7 @@ void frmSupervisorAccessCode::cmdOption_Click(int index)
 
 void frmSupervisorAccessCode::txtAccessCode_Enter()
 {
-    auto& dialogs = session::App().dialogs;
+    auto& dialogs = session::App().dialogs(SupervisorKey());
     const QString userId = txtUserID->text().trimmed();
     bool valid = false;
     bool supervisor = false;

@@ -24,6 +24,8 @@
 #include "session/settings/HospitalSettings.h"
 #include "platform/ui/FormConstants.h"
 
+ER_DIALOG_OPENER(UserValidation)
+
 namespace {
 
 using ui::kTwipsPerPixel;
@@ -44,7 +46,19 @@ QLineEdit* SignInBox(QWidget* parent, const char* name)
     return box;
 }
 
+// Who signed last, as this window leaves it program-wide for no window to read.
+session::DialogResults& ValidationAnswers()
+{
+    return session::App().dialogs(session::dialog_openers::UserValidation::Key());
+}
+
 }  // namespace
+
+void frmTransaction_UserValidation::KeepAsValidated(const session::Signer& signer)
+{
+    ValidationAnswers().ValidatedEmployeeName = signer.EmployeeName;
+    ValidationAnswers().ValidatedEmployeeCode = signer.EmployeeCode;
+}
 
 frmTransaction_UserValidation::frmTransaction_UserValidation()
 {
@@ -145,7 +159,7 @@ void frmTransaction_UserValidation::Form_Unload()
 void frmTransaction_UserValidation::Form_Load()
 {
     answer_ = {};
-    auto& dialogs = session::App().dialogs;
+    auto& dialogs = ValidationAnswers();
     dialogs.ValidatedEmployeeCode.clear();
     dialogs.ValidatedEmployeeName.clear();
     // A cancellation never carries the reason or approval text of an earlier action.
@@ -173,13 +187,13 @@ void frmTransaction_UserValidation::Form_Escape()
     }
     answer_ = {};
     answer_.Cancelled = true;
-    session::App().dialogs.ValidatedEmployeeCode.clear();
+    ValidationAnswers().ValidatedEmployeeCode.clear();
     reject();
 }
 
 void frmTransaction_UserValidation::cmdOK_Click()
 {
-    auto& dialogs = session::App().dialogs;
+    auto& dialogs = ValidationAnswers();
     const QString userId = txtUserID->text().trimmed();
     bool valid = false;
     QString name;

@@ -17,9 +17,9 @@ class SignInKeys;
 
 // "Access Code Entry": before a write or a revocation the person at the keyboard signs in again, and in
 // cancellation mode gives a reason. The outcome goes back to the caller (Ask, AskToCancel), and is also left
-// in ValidatedEmployeeCode, ValidatedEmployeeName and ValidationRemarks, which no window reads. One
-// program-wide instance (Instance), built on first use and kept: each showing starts in posting mode with
-// its boxes empty, as a freshly loaded one.
+// in ValidatedEmployeeCode, ValidatedEmployeeName and ValidationRemarks, which no window reads (a DialogKey
+// guards them). One program-wide instance (Instance), built on first use and kept: each showing starts in
+// posting mode with its boxes empty, as a freshly loaded one.
 class frmTransaction_UserValidation : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +30,9 @@ public:
     static session::Signer Ask();
     // The same in cancellation mode (PostOrCancel 1: the reason asked for as well).
     static session::Signer AskToCancel();
+    // A signer the window did not ask for (the user signed in, where no validation is asked) left where
+    // the window leaves the one who signed.
+    static void KeepAsValidated(const session::Signer& signer);
 
     // 1: cancellation mode (Reason frame and OK button shown); 0: posting mode. Back to 0 after each showing.
     int PostOrCancel = 0;

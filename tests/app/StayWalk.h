@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chart/window/frmFinal.h"
+#include "er_record/discharge/frmDischargeMenu.h"
 #include "patients/list/frmSearch.h"
 #include "platform/ui/Script.h"
 #include "receivables/frmSearchRecievable.h"
@@ -97,6 +98,20 @@ inline void ReceivableUpdateShows(session::mdiERMenu& menu, ui::Script& user, in
     });
     receivables::frmRecievable::Instance().Command1_Click(3);
     ASSERT_EQ(receivables::frmRecievable::Instance().txtId->text(), idNum);
+}
+
+// The station discharge window, as it opens: the first disposition and result, the discharge confirmed and
+// its outcome acknowledged.
+inline void DischargeWhenItOpens(ui::Script& user)
+{
+    user.OnModal(QStringLiteral("frmDischargeMenu"), [&user](QDialog& dialog) {
+        auto& window = static_cast<er_record::frmDischargeMenu&>(dialog);
+        window.optDisposition_Click(0);
+        window.optResults_Click(0);
+        user.Answer(ui::Button::Yes);
+        user.Answer(ui::Button::Ok);
+        window.cmdOptions_Click(0);
+    });
 }
 
 }  // namespace stay_walk

@@ -150,14 +150,7 @@ TEST_F(EndOfStayWindowsTest, TheStationDischargeRecordsItsOwnStaysDoctor)
 {
     InsertRow("STATION..tbNurseDischargeNotice", {{"IDNUM", "A1"}, {"HOSPNUM", reyes_}, {"RECORDSTATUS", "P"}});
     ReyesChartThenCruzsORRequest();
-    Ui().OnModal(QStringLiteral("frmDischargeMenu"), [&](QDialog& dialog) {
-        auto& window = static_cast<er_record::frmDischargeMenu&>(dialog);
-        window.optDisposition_Click(0);
-        window.optResults_Click(0);
-        Ui().Answer(ui::Button::Yes);
-        Ui().Answer(ui::Button::Ok);
-        window.cmdOptions_Click(0);
-    });
+    DischargeWhenItOpens(Ui());
     ASSERT_TRUE(chart::OpenLinked(chart::Links().StationDischarge, QStringLiteral("Discharge Patient/Room Transfer")));
     EXPECT_EQ(LastBox(), "Patient successfully discharged.");
     EXPECT_EQ(Stored("SELECT DcrDoctorID FROM PATIENT_DATA..tbPatient WHERE IDNum = 'A1'"), "DA1");

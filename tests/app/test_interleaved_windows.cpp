@@ -7,13 +7,16 @@
 // another, other addresses.
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <functional>
@@ -25,9 +28,13 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "bedside/doctors/frmDoctors.h"
 #include "charges/window/frmCharge.h"
+#include "chart/bar/ChartLinks.h"
 #include "chart/window/frmFinal.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge_order/plain/frmHBPS.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
+#include "medication/WardRequestWindow.h"
+#include "medication/frmPharmacyRequest.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "operating_room/scheduler/frmScheduler.h"
 #include "platform/reports/Report.h"
@@ -51,6 +58,7 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/MenuCommands.h"
+#include "session/shared/database/VisitGuard.h"
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
@@ -722,11 +730,18 @@ protected:
         RunHeaderLoad();
     }
 
+    // Her chart opened on her visit attended again by VILLAREAL, whom an earlier row may have replaced.
+    void HerChartUnderHerFirstDoctor()
+    {
+        Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D001' WHERE IDNum = 'R1B'");
+        OpenReyesChart();
+    }
+
     // Her chart's Doctors window, opened by a key in the attending doctor's box: D003 looked up as her first
     // doctor and saved.
-    void DoctorReplacedInHerChart()
+    void DoctorReplacedInHerChart(const char* stay = "R1B")
     {
-        HerChartLoadedAgain();
+        HerChartLoadedAgain(stay);
         Ui().OnModal(QStringLiteral("frmDoctors"), [this](QDialog& dialog) {
             auto& doctors = static_cast<frmDoctors&>(dialog);
             doctors.txtDoctor[0]->setText(QStringLiteral("D003"));
@@ -736,7 +751,65 @@ protected:
             doctors.cmdOption_Click(0);
         });
         QTest::keyClick(Chart().txtDoctor2, Qt::Key_Space);
-        ASSERT_EQ(Stored("SELECT DoctorID1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = 'R1B'"), "D003");
+        const bool visit = QLatin1String(stay).endsWith(u'B');
+        ASSERT_EQ(Db().Open(visit ? "SELECT DoctorID1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"
+                                  : "SELECT AttendingDr1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ?",
+                            {QString::fromLatin1(stay)})
+                      .Text(0),
+                  "D003");
+    }
+
+    // The chart's Pharmacy (1) or Central Supply (2) button, and its menu's Request Entry, clicked; `entry`
+    // works in the request window when one opens.
+    void RequestEntryFromTheMenu(int barButton, const QString& window = {}, std::function<void(QDialog&)> entry = {})
+    {
+        Ui().OnModal(QStringLiteral("frmPharmacyRequest"), [this, window, entry](QDialog& menu) {
+            menu.show();  // as the program shows it
+            if (entry)
+                Ui().OnModal(window, entry);
+            static_cast<frmPharmacyRequest&>(menu).cmdRequest[1]->click();
+            menu.reject();
+        });
+        ClickBar(barButton);
+    }
+
+    // The item typed on the request window's first line (and each detail after it, Enter after each), the
+    // doctor proposed OK'd, the user signed in and the request saved: the doctor proposed.
+    QString RequestSaved(QDialog& dialog, const QStringList& typed)
+    {
+        auto& window = dynamic_cast<medication::WardRequestWindow&>(dialog);
+        for (const QString& text : typed) {
+            window.txtEntry->clear();
+            window.txtEntry->setText(text);
+            Press(*window.txtEntry, Qt::Key_Return);
+        }
+        const QString* proposed = WatchProposedDoctor();
+        ScriptValidation(true);
+        window.cmdMedOption_Click(0);
+        return *proposed;
+    }
+
+    // The request form printed last: of her visit and of the department asked (it names no doctor).
+    void ExpectHerRequestForm(const char* department)
+    {
+        const QString form = LastPrint();
+        for (const char* value : {"REYES, ANA CRUZ", "H100", "R1B", department})
+            EXPECT_TRUE(form.contains(QLatin1String(value))) << value << " not on " << form.toStdString();
+        for (const char* his : {"B1", "H200", "305"})
+            EXPECT_FALSE(form.contains(QLatin1String(his))) << his << " on " << form.toStdString();
+    }
+
+    // A medicine (10001) the pharmacy keeps and a supply (20001) central supply keeps.
+    void StockMedicineAndSupply()
+    {
+        InsertRow("INVENTORY..tbInvLocation", {{"LocationID", "21"}, {"Location", "CENTRAL SUPPLY"}, {"InventoryType", "C"}});
+        InsertRow("INVENTORY..tbInvMaster", {{"ItemID", "10001"}, {"ItemName", "PARACETAMOL"}, {"Description", "500 MG TABLET"}, {"PNF", "1"},
+                                             {"SellingPriceIn", 5}, {"SellingPriceOut", 6}, {"Status", 0}});
+        InsertRow("INVENTORY..tbInvent", {{"LocationID", "20"}, {"ItemID", "10001"}, {"OnHand", 100}, {"SellingPriceIn", 5}, {"SellingPriceOut", 6}});
+        InsertRow("BUILD_FILE..tbCoDosage", {{"DosageID", "TID"}, {"Dosage", "THREE TIMES A DAY"}, {"Frequency", 3}});
+        InsertRow("INVENTORY..tbInvMaster", {{"ItemID", "20001"}, {"ItemName", "IV CANNULA"}, {"Description", "GAUGE 22"}, {"PNF", "1"},
+                                             {"SellingPriceIn", 85}, {"SellingPriceOut", 95}, {"Status", 0}});
+        InsertRow("INVENTORY..tbInvent", {{"LocationID", "21"}, {"ItemID", "20001"}, {"OnHand", 50}, {"SellingPriceIn", 85}, {"SellingPriceOut", 95}});
     }
 
 };
@@ -779,10 +852,7 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
          {},
          [this] { DoctorReplacedInHerChart(); }},
         {"the cash assessment opened from her chart after her attending doctor was replaced",
-         [this] {
-             Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D001' WHERE IDNum = 'R1B'");
-             OpenReyesChart();
-         },
+         [this] { HerChartUnderHerFirstDoctor(); },
          {"mnuORSchedule"},
          [this] {
              ClickBar(7);
@@ -838,6 +908,123 @@ TEST_F(OwnVisitChangesTest, AChangeToHerOwnVisitReachesHerOpenWindows)
          false,
          {},
          [this] { Db().Execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 0 WHERE IDNum = 'R2'"); }},
+        {"F7 and the central supply menu's Request Entry in her admission's chart, placed under cash basis for supply charges",
+         [this] {
+             Db().Execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyPH = 1, OkeyCS = 1 WHERE IDNum = 'R2'");
+             HerChartLoadedAgain("R2");
+         },
+         {"mnuORSchedule"},
+         [this] {
+             ASSERT_EQ(Chart().ChartIdNum(), "R2");
+             const QString refusal = modGlobals::CashBasisWords(QStringLiteral("CS")).text;
+             Ui().Answer(ui::Button::Ok);
+             Chart().Form_KeyDown(Qt::Key_F7);
+             EXPECT_EQ(BoxTexts().last(), refusal);
+             Ui().Answer(ui::Button::Ok);
+             RequestEntryFromTheMenu(2);
+             EXPECT_EQ(BoxTexts().last(), refusal);
+             EXPECT_EQ(Ui().ModalsRun().filter(QStringLiteral("frmCSREntry")).size(), 0);
+             // The pharmacy's account is open: its menu's Request Entry opens the request window.
+             Ui().OnModal(QStringLiteral("frmPHEntry"), [](QDialog& entry) { entry.reject(); });
+             RequestEntryFromTheMenu(1);
+             EXPECT_EQ(Ui().ModalsRun().filter(QStringLiteral("frmPHEntry")).size(), 1);
+         },
+         false,
+         {},
+         [this] { Db().Execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyCS = 0 WHERE IDNum = 'R2'"); }},
+        {"the medicine and supply requests from her chart after her attending doctor was replaced",
+         [this] {
+             StockMedicineAndSupply();
+             if (Db().Execute("UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1") == 0)
+                 InsertRow("STATION..tbNursing_Settings", {{"PrintPHCSRequest", 1}});
+             HerChartUnderHerFirstDoctor();
+         },
+         {"mnuORSchedule"},
+         [this] {
+             QString proposed;
+             Ui().OnModal(QStringLiteral("frmPHEntry"), [&](QDialog& entry) { proposed = RequestSaved(entry, {"10001", "TID", "2"}); });
+             Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& form) { form.close(); });
+             Chart().Form_KeyDown(Qt::Key_F6);
+             EXPECT_EQ(proposed, "D003") << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(Stored("SELECT DoctorCode FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R1B' AND ItemID = '10001'"), "D003");
+             ExpectHerRequestForm("PH");
+             proposed.clear();
+             Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& form) { form.close(); });
+             RequestEntryFromTheMenu(2, QStringLiteral("frmCSREntry"), [&](QDialog& entry) { proposed = RequestSaved(entry, {"20001", "2"}); });
+             EXPECT_EQ(proposed, "D003") << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(Stored("SELECT DoctorCode FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R1B' AND ItemID = '20001'"), "D003");
+             ExpectHerRequestForm("CS");
+         },
+         false,
+         {},
+         [this] { DoctorReplacedInHerChart(); }},
+        {"the clinical assessment from her chart after her attending doctor was replaced",
+         [this] { HerChartUnderHerFirstDoctor(); },
+         {"mnuORSchedule"},
+         [this] {
+             namespace clinical = itemgrid::clinicalassessment;
+             SetSwitch("ClinAssessRequireDx", "1");
+             const QString* proposed = nullptr;
+             Ui().OnModal(QStringLiteral("frmAssessmentClinical"), [&](QDialog& dialog) {
+                 auto& assessment = static_cast<assessment::frmAssessmentClinical&>(dialog);
+                 Ui().OnModal(QStringLiteral("frmClinicalAssessmentRemarks"), [](QDialog& remarks) { remarks.reject(); });
+                 PricedLine(*assessment.entry, clinical::Department, clinical::ItemCode, clinical::UnitPrice, "ER", "E010");
+                 ScriptValidation(true);
+                 proposed = WatchProposedDoctor();
+                 Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& slip) { slip.close(); });
+                 assessment.Command1_Click(0);
+             });
+             ClickBar(10);
+             ASSERT_NE(proposed, nullptr);
+             EXPECT_EQ(*proposed, "D003") << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(Stored("SELECT DoctorID FROM BILLING..tbCashAssessment WHERE IDNum = 'R1B' AND ItemID = 'E010'"), "D003");
+             ExpectHerSlip("R1B", false);
+         },
+         false,
+         {},
+         [this] { DoctorReplacedInHerChart(); }},
+        {"the case-rate discharge order from her admission's chart after her attending doctor was replaced",
+         [this] { HerChartLoadedAgain("R2"); },
+         {"mnuORSchedule"},
+         [this] {
+             session::DischargeOrder().ERDOrderCaseRate = true;
+             QMap<QString, QColor> colours;
+             Ui().OnModal(QStringLiteral("frmHBPSCaseRate"), [&](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPSCaseRate&>(dialog);
+                 for (QTableWidget* grid : {order.flxCaseRate1Dr, order.flxCaseRate2Dr, order.mshflxPF})
+                     for (int row = 0; row < grid->rowCount(); ++row)
+                         if (grid->item(row, 0) && !grid->item(row, 0)->text().trimmed().isEmpty())
+                             colours[grid->item(row, 0)->text().trimmed()] = grid->item(row, 0)->foreground().color();
+                 dialog.reject();
+             });
+             ASSERT_EQ(Chart().ChartIdNum(), "R2");
+             ClickBar(6);
+             session::DischargeOrder().ERDOrderCaseRate = false;
+             ASSERT_TRUE(colours.contains("D003")) << QStringList(colours.keys()).join(u',').toStdString();
+             EXPECT_EQ(colours["D003"], QColor(Qt::blue)) << "her attending doctor is marked";
+             EXPECT_FALSE(colours.contains("D001") && colours["D001"] == QColor(Qt::blue));
+         },
+         false,
+         {},
+         [this] { DoctorReplacedInHerChart("R2"); }},
+        // Last: her admission is discharged.
+        {"the station discharge of her admission after her attending doctor was replaced",
+         [this] {
+             Db().Execute("UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D001' WHERE IDNum = 'R2'");
+             InsertRow("STATION..tbNurseDischargeNotice", {{"IDNUM", "R2"}, {"HOSPNUM", "H100"}, {"RECORDSTATUS", "P"}});
+             HerChartLoadedAgain("R2");
+         },
+         {"mnuORSchedule"},
+         [this] {
+             ASSERT_EQ(Chart().ChartIdNum(), "R2");
+             DischargeWhenItOpens(Ui());
+             ASSERT_TRUE(chart::OpenLinked(chart::Links().StationDischarge, QStringLiteral("Discharge Patient/Room Transfer")));
+             EXPECT_EQ(BoxTexts().last(), "Patient successfully discharged.");
+             EXPECT_EQ(Stored("SELECT DcrDoctorID FROM PATIENT_DATA..tbPatient WHERE IDNum = 'R2'"), "D003");
+         },
+         false,
+         {},
+         [this] { DoctorReplacedInHerChart("R2"); }},
     };
     Walk(rows);
 }

@@ -1,18 +1,35 @@
 // An open window works for the stay it was opened with. The pick, the chart's visit, the shared patient
 // component and the Patient List are rewritten by whatever another window does next, so they are reachable
-// only with a session::PickKey, which only the openers named in session/core/PickKey.h can make: a window
-// that reads them without one does not build. What the compiler cannot see is held here: that each opener
-// is defined in its own file and nowhere else, that no opener makes its key as a window closes, that the
-// Patient List is reached through its key alone, and the dialogs' program-wide answers, which carry no key.
+// only with a session::PickKey, which only the openers named in session/core/PickKey.h can make; the
+// dialogs' program-wide answers likewise only with a session::DialogKey, which only the dialogs named in
+// session/core/DialogKey.h can make: a window that reads them without one does not build. What the
+// compiler cannot see is held here: that each opener is defined in its own file and nowhere else, that no
+// opener makes its key as a window closes, that the Patient List is reached through its key alone, and the
+// patient values that carry no key.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
+#include "session/checks/CheckValues.h"
+#include "session/core/ProgramState.h"
+
 namespace {
+
+// Neither key can be made outside its friends, nor the values they guard reached without one; the
+// chart's PhilHealth-charge flag is its stay's alone, with no program-wide copy.
+template <class State>
+concept DialogAnswersReadWithoutAKey = requires(State& state) { state.dialogs.ValidatedEmployeeCode; };
+template <class Values>
+concept HasAProgramWidePhilHealthFlag = requires(Values& values) { values.IsERPhicCharge; };
+static_assert(!std::is_default_constructible_v<session::PickKey>);
+static_assert(!std::is_default_constructible_v<session::DialogKey>);
+static_assert(!DialogAnswersReadWithoutAKey<session::ProgramState>);
+static_assert(!HasAProgramWidePhilHealthFlag<session::CheckValues>);
 
 struct Opener {
     const char* name;  // its class in session::openers
@@ -53,17 +70,34 @@ const std::map<QString, Opener> kOpeners = {
     {QStringLiteral("bench/BenchPickKey.h"), {"Bench", "the benchmarks make the components and open the chart as the program does"}},
 };
 
-// The places that read the dialogs' program-wide answers (which carry no key), and why.
-const std::map<QString, const char*> kDialogReaders = {
-    {QStringLiteral("session/core/ProgramState.h"), "declares them"},
-    {QStringLiteral("session/shared/access/SignInCheck.cpp"), "the sign-in check writes the signer's name where the dialogs' results are kept"},
-    {QStringLiteral("session/dialogs/frmTransaction_UserValidation.cpp"), "the access-code window writes its answer where the dialogs' results are kept"},
-    {QStringLiteral("session/dialogs/frmSupervisorAccessCode.cpp"), "the supervisor window writes its answer where the dialogs' results are kept"},
+// The places that may make a dialog key: the dialogs themselves, which leave their answers program-wide as
+// they hand them back; a window that asks takes the answer the call returned.
+const std::map<QString, Opener> kDialogOpeners = {
+    {QStringLiteral("session/shared/access/SignInCheck.cpp"), {"SignInCheck", "the sign-in check leaves the signer's name"}},
+    {QStringLiteral("session/dialogs/frmTransaction_UserValidation.cpp"), {"UserValidation", "the access-code window leaves who signed and the reason"}},
+    {QStringLiteral("session/dialogs/frmSupervisorAccessCode.cpp"), {"SupervisorAccessCode", "the supervisor window leaves its approval"}},
+    {QStringLiteral("session/dialogs/frmCMRemarks.cpp"), {"RemarksList", "the remarks list leaves the remark picked"}},
+    {QStringLiteral("tests/support/DialogKeyForTests.h"), {"Tests", "tests check that no window takes what the dialogs left"}},
+};
+
+// A kind of key: where it is declared, the macro and namespace of its openers, and the places that may make one.
+struct KeyKind {
+    QString header;
+    const char* macro;
+    const char* space;
+    const std::map<QString, Opener>& openers;
+};
+
+const KeyKind kKeys[] = {
+    {QStringLiteral("session/core/PickKey.h"), "ER_PICK_OPENER", "openers", kOpeners},
+    {QStringLiteral("session/core/DialogKey.h"), "ER_DIALOG_OPENER", "dialog_openers", kDialogOpeners},
+};
+
+// The places that read the patient values that carry no key, and why.
+const std::map<QString, const char*> kUnkeyedReaders = {
     {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List marks the chart's tabs to load and reads the pick with its own key"},
     {QStringLiteral("session/shared/Pick.cpp"), "writes the pick whole, with its own key"},
 };
-
-const QString kKeyHeader = QStringLiteral("session/core/PickKey.h");
 
 // A comment, a string or a character literal, blanked so that neither hides nor fakes a read.
 QString CodeOnly(const QString& line)
@@ -118,22 +152,22 @@ const std::vector<SourceFile>& Sources()
     return sources;
 }
 
-TEST(OwnStayRule, EachOpenerIsDefinedInItsListedFileAloneAndIsAFriendOfTheKey)
+// Each opener of the key is defined in its listed file alone, named nowhere else, and is a friend of the key.
+void ExpectOpenersOf(const KeyKind& key)
 {
-    static const QRegularExpression opener(QStringLiteral(R"(\bER_PICK_OPENER\s*\(\s*(\w+)\s*\))"));
-    static const QRegularExpression openersNamespace(QStringLiteral(R"(\bnamespace\s+(?:session\s*::\s*)?openers\b|\bopeners\s*::\s*\w+\s*\{)"));
-    static const QRegularExpression friendOf(QStringLiteral(R"(^\s*friend\s+class\s+openers::(\w+)\s*;)"));
-    static const QRegularExpression named(QStringLiteral(R"(\bopeners\s*::\s*(\w+))"));
+    const QString space = QString::fromLatin1(key.space);
+    const QRegularExpression opener(QStringLiteral(R"(\b%1\s*\(\s*(\w+)\s*\))").arg(QLatin1String(key.macro)));
+    const QRegularExpression openersNamespace(QStringLiteral(R"(\bnamespace\s+(?:session\s*::\s*)?%1\b|\b%1\s*::\s*\w+\s*\{)").arg(space));
+    const QRegularExpression friendOf(QStringLiteral(R"(^\s*friend\s+class\s+%1::(\w+)\s*;)").arg(space));
+    const QRegularExpression named(QStringLiteral(R"(\b%1\s*::\s*(\w+))").arg(space));
     std::map<QString, QStringList> definedIn;
     std::vector<std::pair<QString, QString>> uses;  // (opener, where)
     QSet<QString> friends;
     QStringList offenders;
-    int programFiles = 0;
     for (const SourceFile& file : Sources()) {
-        programFiles += IsProgramSource(file.relative) ? 1 : 0;
         for (int i = 0; i < file.code.size(); ++i) {
             const QString& code = file.code[i];
-            if (file.relative == kKeyHeader) {
+            if (file.relative == key.header) {
                 const QRegularExpressionMatch f = friendOf.match(code);
                 if (f.hasMatch())
                     friends.insert(f.captured(1));
@@ -151,13 +185,12 @@ TEST(OwnStayRule, EachOpenerIsDefinedInItsListedFileAloneAndIsAFriendOfTheKey)
                 uses.emplace_back(use.next().captured(1), QStringLiteral("%1:%2").arg(file.relative).arg(i + 1));
         }
     }
-    EXPECT_GT(programFiles, 500) << "the walk found the program's sources";
     for (const auto& [name, where] : uses)
         if (definedIn[name].size() != 1 || !where.startsWith(definedIn[name].front() + u':'))
             offenders << QStringLiteral("%1 uses the opener %2 of another file").arg(where, name);
     EXPECT_TRUE(offenders.isEmpty()) << "an opener defined by hand or named outside its file:\n" << offenders.join(u'\n').toStdString();
     QSet<QString> listed;
-    for (const auto& [file, opener] : kOpeners) {
+    for (const auto& [file, opener] : key.openers) {
         const QString name = QString::fromLatin1(opener.name);
         listed.insert(name);
         EXPECT_EQ(definedIn[name], QStringList{file}) << name.toStdString() << " (" << opener.why << ") is defined in its own file, once";
@@ -167,6 +200,18 @@ TEST(OwnStayRule, EachOpenerIsDefinedInItsListedFileAloneAndIsAFriendOfTheKey)
         EXPECT_TRUE(listed.contains(name)) << "opener " << name.toStdString() << " in " << files.join(u' ').toStdString() << " is not listed";
     for (const QString& name : friends)
         EXPECT_TRUE(listed.contains(name)) << "friend " << name.toStdString() << " of the key is not listed";
+}
+
+TEST(OwnStayRule, EachOpenerIsDefinedInItsListedFileAloneAndIsAFriendOfTheKey)
+{
+    int programFiles = 0;
+    for (const SourceFile& file : Sources())
+        programFiles += IsProgramSource(file.relative) ? 1 : 0;
+    EXPECT_GT(programFiles, 500) << "the walk found the program's sources";
+    for (const KeyKind& key : kKeys) {
+        SCOPED_TRACE(key.header.toStdString());
+        ExpectOpenersOf(key);
+    }
 }
 
 // The function a line is in: the last definition that starts at the left margin above it.
@@ -236,16 +281,12 @@ TEST(OwnStayRule, ThePatientListIsReachedThroughItsKeyAlone)
     EXPECT_TRUE(offenders.isEmpty()) << "the Patient List reached without its key:\n" << offenders.join(u'\n').toStdString();
 }
 
-// What reads the dialogs' program-wide answers, the request checks' PhilHealth-charge flag, or the patient
-// values that carry no key (what the look-ups hand to registration, the chart's tags): the keyed ones and
-// the chart's tab flags aside, which the compiler holds or which are the chart's own.
+// What reads the patient values that carry no key (what the look-ups hand to registration, the chart's
+// tags): the keyed ones and the chart's tab flags aside, which the compiler holds or which are the chart's own.
 const QRegularExpression& Read()
 {
     static const QRegularExpression read(QStringLiteral(
-        R"(\b(?:\w*App\(\)|app)\s*\.\s*dialogs\b|)"
-        R"(\b(?:\w*App\(\)|app)\s*\.\s*patient\b(?!\s*\.\s*(?:ChartTabPending\b|(?:CurrentPatient|ChartPatient|PatientListPosition)\s*\())|)"
-        R"(\bDialogResults\b|)"
-        R"(\bChecks\(\)\s*\.\s*IsERPhicCharge\b)"));
+        R"(\b(?:\w*App\(\)|app)\s*\.\s*patient\b(?!\s*\.\s*(?:ChartTabPending\b|(?:CurrentPatient|ChartPatient|PatientListPosition)\s*\()))"));
     return read;
 }
 
@@ -259,7 +300,7 @@ bool OnlyWrites(const QString& code)
     return !Read().match(match.captured(2)).hasMatch();
 }
 
-TEST(OwnStayRule, OnlyTheListedPlacesReadTheDialogsAnswersAndTheUnkeyedPatientValues)
+TEST(OwnStayRule, OnlyTheListedPlacesReadTheUnkeyedPatientValues)
 {
     QStringList offenders;
     QSet<QString> readers;
@@ -271,12 +312,12 @@ TEST(OwnStayRule, OnlyTheListedPlacesReadTheDialogsAnswersAndTheUnkeyedPatientVa
             if (!Read().match(code).hasMatch() || OnlyWrites(code))
                 continue;
             readers.insert(file.relative);
-            if (!kDialogReaders.count(file.relative))
+            if (!kUnkeyedReaders.count(file.relative))
                 offenders << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(code.trimmed());
         }
     }
-    EXPECT_TRUE(offenders.isEmpty()) << "read where no dialog answers:\n" << offenders.join(u'\n').toStdString();
-    for (const auto& [file, why] : kDialogReaders)
+    EXPECT_TRUE(offenders.isEmpty()) << "read outside the listed places:\n" << offenders.join(u'\n').toStdString();
+    for (const auto& [file, why] : kUnkeyedReaders)
         EXPECT_TRUE(readers.contains(file)) << file.toStdString() << " is listed (" << why << ") but reads none of them";
 }
 
@@ -288,14 +329,13 @@ TEST(OwnStayRule, TellsAReadFromAWrite)
         bool read;
     };
     const Case cases[] = {
-        {"    App().dialogs.SupervisorEmployeeCode.clear();", false},
-        {"session::App().dialogs.ValidatedEmployeeCode = signer.EmployeeCode;", false},
-        {"if (app.dialogs.ValidatedEmployeeCode.isEmpty())", true},
-        {"auto& dialogs = session::App().dialogs;", true},
-        {"const session::DialogResults& answers = values;", true},
-        {"switches.IsERPhicCharge = session::Checks().IsERPhicCharge;", true},
-        {"session::Checks().IsERPhicCharge = GetErPhicCharge(id);", false},
-        {"// reads App().dialogs in a comment", false},
+        {"    App().patient.OPDCommunicationIdNum.clear();", false},
+        {"session::App().patient.TransplantCode = tags.transplantCode;", false},
+        {"if (app.patient.MasterSearchHospNum.isEmpty())", true},
+        {"auto& patient = app.patient;", true},
+        {"switches.FromReferral = session::App().patient.FromOPDCommunication;", true},
+        {"session::App().patient.DialysisCode = DialysisOf(id);", false},
+        {"// reads App().patient in a comment", false},
         {"const QString hospNum = session::App().patient.MasterSearchHospNum;", true},
         {"auto& values = session::App().patient;", true},
         {"session::App().patient.MasterSearchHospNum = hospNum;", false},

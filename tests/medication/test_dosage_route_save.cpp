@@ -9,6 +9,7 @@
 #include "tests/medication/DosageRouteColumns.h"
 #include "tests/medication/WardRequestFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -239,13 +240,13 @@ TEST_F(DosageRouteSaveTest, AnApprovalHeldFromAnotherWindowWritesNoBillAdjustmen
 {
     SetSwitch("NurseShowDosage", "1");
     LoadHospitalSettings();
-    session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
-    session::App().dialogs.ValidationRemarks = QStringLiteral("FOR THE CHARGE WINDOW");
+    DialogResultsForTests().SupervisorEmployeeCode = QStringLiteral("SUP1");
+    DialogResultsForTests().ValidationRemarks = QStringLiteral("FOR THE CHARGE WINDOW");
     Ui().OnModal(QStringLiteral("frmPHEntrywithDosage"), [this](QDialog& dialog) {
         auto& w = static_cast<frmPHEntrywithDosage&>(dialog);
         w.show();
-        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP2");
-        session::App().dialogs.ValidationRemarks = QStringLiteral("FOR THE RETURNS WINDOW");
+        DialogResultsForTests().SupervisorEmployeeCode = QStringLiteral("SUP2");
+        DialogResultsForTests().ValidationRemarks = QStringLiteral("FOR THE RETURNS WINDOW");
         EnterLines(w);
         AnswerSaveDialogs();
         w.cmdMedOption_Click(0);

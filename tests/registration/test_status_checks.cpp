@@ -18,6 +18,7 @@
 #include "tests/support/Builders.h"
 #include "tests/support/FailingStatements.h"
 #include "session/settings/clsParameters.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ TEST_F(StatusCheckTest, ABlacklistedPersonIsRegisteredOnlyOverASupervisorsApprov
     for (const auto& c : cases) {
         SCOPED_TRACE(c.who);
         // An approval another window was given is nobody's approval here.
-        App().dialogs.SupervisorEmployeeCode = QStringLiteral("EARLIER");
+        DialogResultsForTests().SupervisorEmployeeCode = QStringLiteral("EARLIER");
         const int shownBefore = int(Ui().Boxes().size());
         Ui().Answer(c.userId.isEmpty() ? ui::Button::No : ui::Button::Yes);
         if (!c.userId.isEmpty()) {

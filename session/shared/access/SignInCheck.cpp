@@ -7,11 +7,13 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/access/modEncryption.h"
 
+ER_DIALOG_OPENER(SignInCheck)
+
 namespace modGlobals {
 
 bool ValidateUser(const QString& userId, const QString& accessCode, QString* name)
 {
-    auto& dialogs = session::App().dialogs;
+    auto& dialogs = session::App().dialogs(session::dialog_openers::SignInCheck::Key());
     // The same rule as the log-in's; a code the server could not be sent as typed is refused here.
     const QString enciphered = components::EncipheredAccessCode(modEncryption::SessionKey(), accessCode);
     // The user ID travels as a bound value, so no typed or pasted text can change the check.

@@ -15,6 +15,7 @@
 #include "tests/charges/Printing.h"
 #include "tests/support/Keys.h"
 #include "tests/support/ReasonRefusals.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ TEST_F(CashList, ReprintOfALine)
     ASSERT_EQ(Reports().Openings().size(), 1);
     const reports::Opening& printed = Reports().Openings()[0];
     EXPECT_EQ(printed.caption, "Reprint Assessment Slip");
-    const QString user = session::App().dialogs.ValidatedEmployeeName;
+    const QString user = DialogResultsForTests().ValidatedEmployeeName;
     const QVariantList values{"ER300", "SANTOS, JUAN REYES", Form().Header().txtPno, " / ", "NON-MEMBER", "PERSONAL", "ER", idNum,
                               "12/14/2026 09:20:00 AM", "12/14/2026 09:20:00 AM", "GARCIA, MARIA", "EMERGENCY", user, "ERNURSE",
                               "ERNURSE", "REPRINTED COPY", ""};

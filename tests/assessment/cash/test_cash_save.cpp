@@ -19,6 +19,7 @@
 #include "tests/charges/OwnSlipPrints.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(CashSave, LinesAndTankReadingGoUnderOneNumberAndTheSlipPrints)
     EXPECT_EQ(printed.name.section('/', -1), "Assessment_Slip_BlankForm.rpt");
     EXPECT_EQ(printed.caption, "Print Assessment Slip");
     EXPECT_EQ(printed.zoom, 125);
-    const QString user = session::App().dialogs.ValidatedEmployeeName;
+    const QString user = DialogResultsForTests().ValidatedEmployeeName;
     const QVariantList values{"ER501", "SANTOS, JUAN REYES", Form().Header().txtPno, " / ", "NON-MEMBER", "PERSONAL", "ER", idNum,
                               "12/14/2026 09:30:00 AM", "12/14/2026 09:30:00 AM", "VILLAREAL, ANTONIO", "EMERGENCY", user,
                               QStringLiteral("(ERTEST) ") + user, user, "ORIGINAL COPY", ""};

@@ -16,6 +16,7 @@
 #include "tests/assessment/CashSaveFixture.h"
 #include "tests/charges/Printing.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -322,7 +323,7 @@ TEST_F(ClinicalAssessment, ReprintWithTheRemarkTextOfTheAssessment)
     EXPECT_EQ(printed.caption, "Reprint Assessment Slip");
     const QVariantList expected{"ER600", "SANTOS, JUAN REYES", Clinical().frame3->txtPno->text(), " / ", "NON-MEMBER", "PERSONAL", "ER",
                                 idNum, "12/14/2026 09:20:00 AM", "12/14/2026 09:20:00 AM", "GARCIA, MARIA", "EMERGENCY",
-                                session::App().dialogs.ValidatedEmployeeName, "ERNURSE", "ERNURSE", "REPRINTED COPY",
+                                DialogResultsForTests().ValidatedEmployeeName, "ERNURSE", "ERNURSE", "REPRINTED COPY",
                                 "FOR LB: FASTING, FOR XR: , FOR ER: LEFT ARM"};
     EXPECT_EQ(printed.values, expected);
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "charges/dialogs/frmMarkUp.h"
-#include "session/checks/CheckValues.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/assessment/WalkInFixture.h"
@@ -85,7 +84,7 @@ TEST_F(WalkInEntry, EachColumnByKindAndSetting)
          1, qty},
         {"rate I with ERRateI", [] { session::SiteSettings().ERRateI = true; }, {{dept, "ER"}, {item, "E010"}}, {},
          "ER|E010|WOUND DRESSING|1|650|650", 1, qty},
-        {"the chart's PhilHealth flag is no walk-in's", [] { session::Checks().IsERPhicCharge = true; },
+        {"charging ER visits to PhilHealth is no walk-in's", [this] { SetSwitch("ERPxPHICAmountCharge", "1"); },
          {{dept, "ER"}, {item, "E010"}}, {}, "ER|E010|WOUND DRESSING|1|500|500", 1, qty},
         {"a department typed with a blank finds nothing", nullptr, {{dept, "ER "}, {item, "E010"}}, {}, "ER |||||", 1, qty},
         {"a quantity of 0", nullptr, {{dept, "ER"}, {item, "E010"}, {qty, "0"}}, "Quantity should be greater than zero(0).",
@@ -117,7 +116,7 @@ TEST_F(WalkInEntry, EachColumnByKindAndSetting)
             s = session::HospitalSettings{};
             s.IsShowAmount = true;
         });
-        session::Checks().IsERPhicCharge = false;
+        SetSwitch("ERPxPHICAmountCharge", "0");
         SetSwitch("ERAllowDecimalQty", "0");
         Grid().SetUpEntryGrid();
         if (c.arrange)

@@ -9,6 +9,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         idNum_ = build::AddOutPatientVisit(Db(), {.AccountNum = QStringLiteral("HMO001"), .LOANum = QStringLiteral("LOA-1")});
         hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
         // Another window's sign-in left its user where the dialogs' results are kept: not the signer of this save.
-        session::App().dialogs.ValidatedEmployeeCode = QStringLiteral("OTHERNURSE");
+        DialogResultsForTests().ValidatedEmployeeCode = QStringLiteral("OTHERNURSE");
         signer_.EmployeeCode = TestUser();
     }
     void Run(std::function<void(frmConfirmLOAandApprovalNo&)> steps)

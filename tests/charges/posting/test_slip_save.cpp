@@ -17,6 +17,7 @@
 #include "tests/charges/OwnSlipPrints.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(SlipSave, EachKindOfLineGoesWhereItBelongs)
     EXPECT_EQ(printed.caption, "Print ChargeSlip");
     EXPECT_EQ(printed.zoom, 125);
     ASSERT_EQ(printed.values.size(), 16);
-    const QString user = session::App().dialogs.ValidatedEmployeeName;
+    const QString user = DialogResultsForTests().ValidatedEmployeeName;
     const QVariantList values{slip, "SANTOS, JUAN REYES", hospNum, " / ", "NON-MEMBER", "PERSONAL", "ER", idNum,
                               "12/14/2026 09:30:00 AM", "12/14/2026 09:30:00 AM", "REYES, MARCO", "EMERGENCY", user,
                               QStringLiteral("(ERTEST) ") + user, user, "ORIGINAL COPY"};

@@ -10,6 +10,7 @@
 #include "platform/reports/Report.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/charges/SlipSaveFixture.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(PostedList, AReprintPrintsTheSlipAgainWithTheValuesOfTheReprint)
     EXPECT_EQ(reprint.zoom, 125);
     EXPECT_EQ(Ui().Boxes().last().text, "Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper");
     EXPECT_EQ(Ui().Boxes().last().title, "Notification");
-    const QString user = session::App().dialogs.ValidatedEmployeeName;
+    const QString user = DialogResultsForTests().ValidatedEmployeeName;
     const QVariantList values{"C1234T", "SANTOS, JUAN REYES", hospNum, " / ", "NON-MEMBER", "PERSONAL", "ER", idNum,
                               "12/14/2026 09:30:00 AM", "12/14/2026 09:30:00 AM", "REYES, MARCO", "EMERGENCY", user,
                               TestUser(), TestUser(), "REPRINTED COPY", "", "PAY PATIENT", ""};
@@ -149,7 +150,7 @@ TEST_F(PostedList, AReprintWithoutValidationPrintsTheLoggedInUser)
 TEST_F(PostedList, RevokingASupplyAndAServiceLine)
 {
     frmCharge& form = PostSlip();
-    session::App().dialogs.ValidationRemarks = QStringLiteral("A REASON OF AN EARLIER WINDOW");
+    DialogResultsForTests().ValidationRemarks = QStringLiteral("A REASON OF AN EARLIER WINDOW");
     for (const char* item : {"S0001", "E001"}) {
         SCOPED_TRACE(item);
         const int row = RowOf(form, QLatin1String(item));

@@ -12,6 +12,7 @@
 #include "session/settings/clsParameters.h"
 #include "tests/chart/ChartFixture.h"
 #include "tests/support/PickKeyForTests.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(ButtonBarTest, RequestWindowsOpenWithoutAnEarlierSupervisorApproval)
 {
     QStringList seen;
     const auto record = [&seen] {
-        const session::DialogResults& dialogs = session::App().dialogs;
+        const session::DialogResults& dialogs = DialogResultsForTests();
         seen << dialogs.SupervisorEmployeeCode + QLatin1Char('/') + dialogs.ValidationRemarks;
     };
     chart::Links().PharmacyEntry = [&](bool, const QString&, const QString&) { record(); };
@@ -223,8 +224,8 @@ TEST_F(ButtonBarTest, RequestWindowsOpenWithoutAnEarlierSupervisorApproval)
     ListShows(false);
     chart::frmFinal& chart = Open(hospNum_, idNum_);
     for (int key : {Qt::Key_F6, Qt::Key_F7}) {
-        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
-        session::App().dialogs.ValidationRemarks = QStringLiteral("Allowed ");
+        DialogResultsForTests().SupervisorEmployeeCode = QStringLiteral("SUP1");
+        DialogResultsForTests().ValidationRemarks = QStringLiteral("Allowed ");
         chart.Form_KeyDown(key);
     }
     EXPECT_EQ(seen, (QStringList{"/", "/"}));

@@ -5,7 +5,6 @@
 
 #include "session/settings/HospitalSettings.h"
 #include "tests/chart/ChartFixture.h"
-#include "session/checks/CheckValues.h"
 
 namespace {
 
@@ -128,7 +127,6 @@ TEST_F(ChartHeaderTest, RateClassFollowsTheStayThenHmoThenVa)
     const QString va = build::AddCompany(Db(), {.Class = "V"});
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        session::Checks().IsERPhicCharge = false;  // as at start-up; only a load with the switch on sets it
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbNursing_Settings"));
         SetNursing({{"ERRateI", c.erRateI ? 1 : 0}});
         SetSwitch(QStringLiteral("ERRateAUrgentCare"), c.urgentCareSwitch ? "1" : "0");

@@ -9,6 +9,7 @@
 #include "tests/support/FailingStatements.h"
 #include "tests/support/RewrittenAnswers.h"
 #include "tests/support/PickKeyForTests.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(SheetButtonsTest, StaleUserAndAnotherWorkstationsSaveRefuse)
 {
     OpenFromChart(idNum, hospNum);
     TypeSheet();
-    session::App().dialogs.ValidatedEmployeeCode = QStringLiteral("SOMEONE");
+    DialogResultsForTests().ValidatedEmployeeCode = QStringLiteral("SOMEONE");
     ScriptValidation(false);
     Ui().Answer(ui::Button::No);
     W().lblExit_Click(2);

@@ -12,6 +12,7 @@
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ReasonRefusals.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(RevocationTest, ValidationRetryAndRefusal)
     EXPECT_EQ(NoticeStatus(), "F");
 
     Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'Y' WHERE IDNUM = ?", {idNum});
-    session::App().dialogs.ValidationRemarks = "AN EARLIER REASON";
+    DialogResultsForTests().ValidationRemarks = "AN EARLIER REASON";
     Ui().Answer(ui::Button::Yes);
     ScriptValidation(true);
     Ui().Answer(ui::Button::Ok);
@@ -163,7 +164,7 @@ TEST_F(RevocationTest, ValidationRetryAndRefusal)
     EXPECT_NE(W().result(), int(QDialog::Accepted));
 
     Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'F' WHERE IDNUM = ?", {idNum});
-    session::App().dialogs.ValidationRemarks = "AN EARLIER REASON";
+    DialogResultsForTests().ValidationRemarks = "AN EARLIER REASON";
     Ui().Answer(ui::Button::Yes);
     ScriptValidation(true);
     Ui().Answer(ui::Button::Ok);

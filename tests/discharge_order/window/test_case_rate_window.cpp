@@ -14,6 +14,7 @@
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
     W().SetTag(0, CaseRateTag::First);
     Doctor(*W().flxCaseRate1Dr, 0, "D002", "SANTIAGO, MARIA", "4,500");
     W().txtRemarks->setPlainText("REMARKS");
-    session::App().dialogs.ValidatedEmployeeCode = TestUser();  // an earlier validation never counts
+    DialogResultsForTests().ValidatedEmployeeCode = TestUser();  // an earlier validation never counts
     ScriptValidationAs(TestUser(), QStringLiteral("WRONG CODE"));
     Ui().Answer(ui::Button::Ok);
     Ui().Answer(ui::Button::Yes);

@@ -15,6 +15,7 @@
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ReasonRefusals.h"
 #include "tests/support/PickKeyForTests.h"
+#include "tests/support/DialogKeyForTests.h"
 
 using namespace medication::returns;
 
@@ -265,7 +266,7 @@ TEST_F(ReturnWindowTest, PostingWritesTheReturnPrintsItsSlipAndStartsAfresh)
     frmReturn& w = OpenReturns();
     PickAndReturn(w, "C0001T", "10001", "2");
     PickAndReturn(w, "C0001T", "10002", "1");
-    session::App().dialogs.ValidationRemarks = QStringLiteral("OLD REASON");
+    DialogResultsForTests().ValidationRemarks = QStringLiteral("OLD REASON");
     SignWithReason("PATIENT WENT HOME");
     AddUser("SUP1", "CRUZ", "ELENA", "", "sup-code");
     GrantRights("SUP1", "|29");
@@ -382,7 +383,7 @@ TEST_F(ReturnWindowTest, RequestModeSendsOnlyTheRequestsAndPrintsNoSlip)
     EXPECT_EQ(w.cmdPosted->text(), "List of Posted Supplies");
     PickAndReturn(w, "C0001T", "20001", "1");
     // Where no reason is asked for, an earlier window's reason is not this request's.
-    session::App().dialogs.ValidationRemarks = QStringLiteral("OLD REASON");
+    DialogResultsForTests().ValidationRemarks = QStringLiteral("OLD REASON");
     SignWithReason("");
     w.cmdPrintSave_Click();
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();

@@ -13,6 +13,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ReasonRefusals.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(ChartCommandTest, ResetDeletesTheRecordAndLogsTheValidatedUsersReason)
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile"));
         OperatingRoom().CurrentOperatingNum = AddOperation();
-        session::App().dialogs.ValidationRemarks = QStringLiteral("AN EARLIER REASON");
+        DialogResultsForTests().ValidationRemarks = QStringLiteral("AN EARLIER REASON");
         const int boxesBefore = int(BoxTexts().size());
         frmChart& chart = Load();
         if (c.goneElsewhere)

@@ -19,6 +19,7 @@
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(LateChargeSaveTest, EachKindOfLineGoesWhereItBelongs)
     const reports::Opening& printed = Reports().Openings()[0];
     EXPECT_EQ(printed.name.section('/', -1), "Charge_Slip_New.RPT");
     EXPECT_EQ(printed.caption, "Print ChargeSlip");
-    const QString user = session::App().dialogs.ValidatedEmployeeName;
+    const QString user = DialogResultsForTests().ValidatedEmployeeName;
     const QVariantList values{slip, "SANTOS, JUAN REYES", visitHospNum, "M / 46", "MEMBER", "PERSONAL", "ER/OPD", visit,
                               "12/14/2026 09:30:00 AM", "12/14/2026 09:30:00 AM", "DE GUZMAN, ROSALINDA SY", "",
                               user, QStringLiteral("(ERTEST) ") + user, user, "ORIGINAL COPY"};

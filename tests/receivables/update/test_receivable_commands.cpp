@@ -20,6 +20,7 @@
 #include "tests/support/FailingStatements.h"
 #include "tests/support/ReasonRefusals.h"
 #include "tests/support/PickKeyForTests.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -556,7 +557,7 @@ TEST_F(ReceivableCommandTest, ReprintOfAPostedSlip)
     EXPECT_EQ(printed.values[15], "REPRINTED COPY");
 
     SetSwitch("ERNoValidationReprinting", "1");
-    auto& dialogs = session::App().dialogs;
+    auto& dialogs = DialogResultsForTests();
     dialogs.ValidatedEmployeeCode = "EARLIER";
     ClickLine("E001");
     Ui().Answer(ui::Button::Yes);

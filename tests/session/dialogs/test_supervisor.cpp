@@ -6,6 +6,7 @@
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/core/ProgramState.h"
 #include "tests/session/dialogs/SignInFixture.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using SupervisorWindow = frmSupervisorAccessCode;
 
 class SupervisorTest : public SignInTest {
 protected:
-    session::DialogResults& Results() { return session::App().dialogs; }
+    session::DialogResults& Results() { return DialogResultsForTests(); }
 
     // Asks as a window does; the approval it hands back is kept in approval_.
     int ShowSupervisor(std::function<void(SupervisorWindow&)> user)
@@ -60,7 +61,7 @@ TEST_F(SupervisorTest, TheOkButtonActsAsEnterInThePasswordBox)
     EXPECT_EQ(ShowSupervisor([](SupervisorWindow& window) {
                   window.txtUserID->setText(QStringLiteral("SUP1"));
                   Press(*window.txtUserID, Qt::Key_Return);
-                  EXPECT_TRUE(session::App().dialogs.SupervisorEmployeeCode.isEmpty());
+                  EXPECT_TRUE(DialogResultsForTests().SupervisorEmployeeCode.isEmpty());
                   window.txtAccessCode->setText(QStringLiteral("sup-code"));
                   window.cmdOption[0]->click();
               }),

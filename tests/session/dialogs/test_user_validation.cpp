@@ -16,6 +16,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/session/dialogs/SignInFixture.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/support/DialogKeyForTests.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using Window = frmTransaction_UserValidation;
 
 class UserValidationTest : public SignInTest {
 protected:
-    session::DialogResults& Results() { return session::App().dialogs; }
+    session::DialogResults& Results() { return DialogResultsForTests(); }
 
     // Shows the window in the mode; the handler acts as the user.
     session::Signer ShowValidation(int postOrCancel, std::function<void(Window&)> user)
@@ -57,10 +58,10 @@ TEST_F(UserValidationTest, PostingModeAcceptsAnERUserWithEnterInThePasswordBox)
     const session::Signer result = ShowValidation(0, [](Window& window) {
         EXPECT_TRUE(window.fraRemarks->isHidden());
         EXPECT_TRUE(window.cmdOK->isHidden());
-        EXPECT_TRUE(session::App().dialogs.ValidatedEmployeeName.isEmpty()) << "emptied when the window loads";
+        EXPECT_TRUE(DialogResultsForTests().ValidatedEmployeeName.isEmpty()) << "emptied when the window loads";
         window.txtUserID->setText(QStringLiteral(" n0042 "));
         Press(*window.txtUserID, Qt::Key_Return);  // moves on; checks nothing yet
-        EXPECT_TRUE(session::App().dialogs.ValidatedEmployeeCode.isEmpty());
+        EXPECT_TRUE(DialogResultsForTests().ValidatedEmployeeCode.isEmpty());
         window.txtAccessCode->setText(QStringLiteral("maria-code"));
         Press(*window.txtAccessCode, Qt::Key_Return);
     });
@@ -288,7 +289,7 @@ TEST_F(UserValidationTest, CancellationNeedsAReasonOnOneLineWhenTheSiteAsksForIt
                 window.txtAccessCode->setText(QStringLiteral("maria-code"));
                 window.cmdOK->click();
                 EXPECT_NE(window.result(), QDialog::Accepted) << "the window stays open";
-                EXPECT_TRUE(session::App().dialogs.ValidatedEmployeeCode.isEmpty());
+                EXPECT_TRUE(DialogResultsForTests().ValidatedEmployeeCode.isEmpty());
                 // The user closes it instead of giving a reason: nobody is validated.
                 window.reject();
             });
@@ -365,7 +366,7 @@ TEST_F(UserValidationTest, PickerAddsEachPickedReasonOnce)
         pick(-1);
         window.cmdRemarks->click();
         EXPECT_EQ(window.txtRemarks->toPlainText(), "WRONG ENTRY, DOUBLE ENTRY") << "closing the list picks nothing";
-        EXPECT_TRUE(session::App().dialogs.SelectedRemarks.isEmpty());
+        EXPECT_TRUE(DialogResultsForTests().SelectedRemarks.isEmpty());
         window.txtRemarks->setPlainText(QStringLiteral("   "));
         pick(1);
         window.cmdRemarks->click();
