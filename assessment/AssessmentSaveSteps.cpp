@@ -12,7 +12,6 @@
 #include "charges/window/PostedChargesModel.h"
 #include "components/login/CurrentUser.h"
 #include "platform/db/ServerClock.h"
-#include "requests/RequestGlobals.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/checks/RequestChecks.h"
 #include "session/shared/database/ChargeSlipNumbers.h"
@@ -210,13 +209,14 @@ bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& aft
     }
 }
 
-AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry, const session::Signer& signer)
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry, const session::Signer& signer,
+                                const std::optional<requests::RequestingDoctor>& doctor)
 {
-    return SaveInputOf(header.txtPno->text(), header.txtId->text(), header.txtPatient->text(), entry, signer);
+    return SaveInputOf(header.txtPno->text(), header.txtId->text(), header.txtPatient->text(), entry, signer, doctor);
 }
 
 AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry,
-                                const session::Signer& signer)
+                                const session::Signer& signer, const std::optional<requests::RequestingDoctor>& doctor)
 {
     const session::ProgramState& app = session::App();
     AssessmentSaveInput in;
@@ -224,8 +224,10 @@ AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, co
     in.idNum = idNum;
     in.name = name;
     in.user = signer.EmployeeCode;
-    in.doctorCode = requests::Requests().RequestingDoctorCode;
-    in.doctorName = requests::Requests().RequestingDoctorName;
+    if (doctor) {
+        in.doctorCode = doctor->code;
+        in.doctorName = doctor->name;
+    }
     in.formats = modGlobals::CurrentSlipFormats();
     in.workstation = db::WorkstationName();
     in.now = app.session.ServerNow;
@@ -251,15 +253,11 @@ AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, co
     return in;
 }
 
-bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid, const QString& attendingDoctor)
+std::optional<requests::RequestingDoctor> RequestingDoctorOf(bool needed, const QString& attendingDoctor)
 {
-    requests::RequestValues& values = requests::Requests();
-    values.RequestingDoctorCode.clear();
-    values.RequestingDoctorName.clear();
-    if (!modGlobals::GridHasRequestingDoctorRevenue(grid))
-        return true;
-    frmRequestingDoctor::Show(attendingDoctor);
-    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
+    if (!needed)
+        return requests::RequestingDoctor{};
+    return frmRequestingDoctor::Show(attendingDoctor);
 }
 
 void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& question, bool renumber)

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/MsgBox.h"
+#include "requests/RequestingDoctor.h"
 #include "session/dialogs/DialogAnswers.h"
 #include "session/shared/Stay.h"
 
@@ -65,18 +67,20 @@ bool ReasonFits(const QString& reason);
 // is told, `after` added to the refusal, and answers false.
 bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after = {});
 
-// The save's record from the window's header, the signer, the requesting doctor and the server's time,
-// with every complete line of the grid (columns 1 to 14 are the same in every assessment grid; the
-// caller adds what its own grid holds past them).
-AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry, const session::Signer& signer);
+// The save's record from the window's header, the signer, the requesting doctor the window was given and
+// the server's time, with every complete line of the grid (columns 1 to 14 are the same in every
+// assessment grid; the caller adds what its own grid holds past them).
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry, const session::Signer& signer,
+                                const std::optional<requests::RequestingDoctor>& doctor);
 // The same for an account and name given (a walk-in's 'CASH' and the typed name).
 AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry,
-                                const session::Signer& signer);
+                                const session::Signer& signer, const std::optional<requests::RequestingDoctor>& doctor);
 
-// The requesting doctor, asked when a line is of "ER" or of the department the hospital names for it;
-// true when none is needed or one was given (a window closed without a doctor stops the save). The window
-// proposes attendingDoctor, the attending doctor of the asking window's stay (none for a walk-in).
-bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid, const QString& attendingDoctor);
+// The save's requesting doctor, asked when `needed` (a line of "ER" or of the department the hospital
+// names for it, or the window's own rule): an empty doctor when none is needed, nothing when the window
+// closed without one (the save stops). The window proposes attendingDoctor, the attending doctor of the
+// asking window's stay (none for a walk-in).
+std::optional<requests::RequestingDoctor> RequestingDoctorOf(bool needed, const QString& attendingDoctor);
 
 // "&Delete" on the current line, asked first: the only line is emptied, any other removed; with renumber
 // the lines are numbered again from 1.

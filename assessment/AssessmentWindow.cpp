@@ -14,7 +14,6 @@
 #include "charges/window/PostedChargesModel.h"
 #include "components/drugs/DrugCatalog.h"
 #include "platform/db/Dates.h"
-#include "requests/RequestGlobals.h"
 #include "session/checks/CheckValues.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
@@ -73,10 +72,6 @@ void AssessmentWindow::Form_Load()
     modGlobals::Trap([this] {
         BeforeLoad();
         entry->txtEntry->clear();
-        if (kind_.loadClearsRequestingDoctor) {
-            requests::Requests().RequestingDoctorCode.clear();
-            requests::Requests().RequestingDoctorName.clear();
-        }
         // The settings first: the grid's price columns show or hide by them.
         LoadHospitalSettings();
         entry->SetUpEntryGrid();

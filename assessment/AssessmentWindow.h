@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "assessment/AssessmentLayout.h"
 #include "charges/lookup/ItemLookup.h"
 #include "chart/bar/ChartLinks.h"
+#include "requests/RequestingDoctor.h"
 #include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 
@@ -25,8 +27,6 @@ struct AssessmentKind {
     AssessmentCaptions captions;
     QString deleteQuestion;
     bool deleteRenumbers = false;
-    // The window's load empties the requesting doctor of the last save (the walk-in's save asks anew).
-    bool loadClearsRequestingDoctor = true;
 };
 
 // What the cash, clinical and walk-in assessment windows do alike around their item grid: the controls and
@@ -41,6 +41,9 @@ public:
     itemgrid::ItemEntryGrid* entry = nullptr;  // mshflexEntry, txtEntry, lblMessage
     // Who signed the window's last save or reprint: the assessment and its slip go under that name.
     session::Signer SignedBy;
+    // The requesting doctor the window's last save was given (empty when it needed none); nothing when the
+    // doctor's window closed without one. The save's lines and slip go under that doctor.
+    std::optional<requests::RequestingDoctor> RequestedBy;
 
     // The departments the opener lists, which the grid's department column takes.
     void SetDepartments(const chart::DepartmentRows& departments);

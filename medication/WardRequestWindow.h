@@ -1,9 +1,11 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "medication/WardRequestKind.h"
 #include "medication/WardRequestSave.h"
+#include "requests/RequestingDoctor.h"
 #include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemGridPolicy.h"
 #include "session/shared/PatientHeader.h"
@@ -123,7 +125,8 @@ private:
     QString ClearedRefusal() const;
     QString FinalNoticeRefusal() const;
     modGlobals::VisitGuard Guard() const;
-    bool DoctorAndUserGiven();
+    // The requesting doctor for this save, once a user signed it too; nothing when either was not given.
+    std::optional<requests::RequestingDoctor> DoctorAndUserGiven();
     session::Signer signer_;  // who signed this save: the requests go under that name
     int FirstRepeatedLine() const;
 

@@ -7,7 +7,6 @@
 #include "components/personfinder/Values.h"
 #include "platform/db/Connection.h"
 #include "requests/forms/PHCSRequestForm.h"
-#include "requests/RequestGlobals.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/checks/RequestChecks.h"
 #include "session/core/Errors.h"
@@ -124,17 +123,16 @@ int WardRequestWindow::FirstRepeatedLine() const
     return 0;
 }
 
-bool WardRequestWindow::DoctorAndUserGiven()
+std::optional<requests::RequestingDoctor> WardRequestWindow::DoctorAndUserGiven()
 {
-    requests::RequestValues& values = requests::Requests();
     // Only the doctor named for this save goes with it.
-    values.RequestingDoctorCode.clear();
-    values.RequestingDoctorName.clear();
-    frmRequestingDoctor::Show(Chart.header.stay.AttendingDoctorCode);
-    if (values.RequestingDoctorCode.trimmed().isEmpty() || values.RequestingDoctorName.trimmed().isEmpty())
-        return false;
+    std::optional<requests::RequestingDoctor> doctor = frmRequestingDoctor::Show(Chart.header.stay.AttendingDoctorCode);
+    if (!doctor)
+        return std::nullopt;
     signer_ = SignedInOrGivenUp(kind_.notValidatedIcon, QStringLiteral("Confirmation"), kind_.notValidatedQuestion);
-    return signer_.Signed();
+    if (!signer_.Signed())
+        return std::nullopt;
+    return doctor;
 }
 
 void WardRequestWindow::Save()
@@ -142,18 +140,20 @@ void WardRequestWindow::Save()
     bool go = false;
     modGlobals::Trap([&] { go = ChecksPass(); });
     // A remark the server cannot keep is named before a doctor is picked or anyone signs.
-    if (!go || !modGlobals::SavedBoxesFit(WardRequestBoxes(CompleteLines())) || !DoctorAndUserGiven())
+    if (!go || !modGlobals::SavedBoxesFit(WardRequestBoxes(CompleteLines())))
+        return;
+    const std::optional<requests::RequestingDoctor> doctor = DoctorAndUserGiven();
+    if (!doctor)
         return;
 
     session::ProgramState& app = session::App();
-    const requests::RequestValues& values = requests::Requests();
     WardRequestInput in;
     in.hospNum = HospNum();
     in.idNum = IdNum();
     in.patientType = PersonFinder::PatientTypeOf(in.idNum);
     in.revenueId = kind_.revenueId;
-    in.doctorCode = values.RequestingDoctorCode;
-    in.doctorName = values.RequestingDoctorName;
+    in.doctorCode = doctor->code;
+    in.doctorName = doctor->name;
     in.user = signer_.EmployeeCode;
     in.stationCode = app.session.StationCode;
     in.adjustmentNeedsRemarks = kind_.adjustmentNeedsRemarks;

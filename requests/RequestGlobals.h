@@ -27,10 +27,6 @@ struct RequestDetails {
 
 struct RequestValues {
     RequestDetails details;
-    // Set by frmRequestingDoctor's OK only; empty while nobody has been chosen. Code "0" is a doctor
-    // outside the catalogue whose name was typed.
-    QString RequestingDoctorCode;
-    QString RequestingDoctorName;
     // The request and reference (charge slip) numbers of the laboratory requests of the last request save;
     // the request-form prints read the reference. Each save empties them before it starts.
     QString LabRequestNumber;

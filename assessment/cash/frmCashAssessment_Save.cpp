@@ -15,8 +15,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/MsgBox.h"
-#include "requests/RequestGlobals.h"
-#include "requests/details/frmRequestingDoctor.h"
 #include "session/checks/RequestChecks.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
@@ -56,17 +54,14 @@ bool frmCashAssessment::CheckAssessmentBeforeSave()
 // without a doctor stops the save.
 bool frmCashAssessment::AskAssessmentRequestingDoctor()
 {
-    if (session::App().site.SiteCode == QLatin1String("BRLO")) {
-        requests::Requests().RequestingDoctorCode.clear();
-        requests::Requests().RequestingDoctorName.clear();
-        return true;
-    }
-    return RequestingDoctorGiven(entry->Grid(), Header().stay.AttendingDoctorCode);
+    const bool needed =
+        session::App().site.SiteCode != QLatin1String("BRLO") && modGlobals::GridHasRequestingDoctorRevenue(entry->Grid());
+    return (RequestedBy = RequestingDoctorOf(needed, Header().stay.AttendingDoctorCode)).has_value();
 }
 
 AssessmentSaveInput frmCashAssessment::AssessmentInput() const
 {
-    AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy);
+    AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy, RequestedBy);
     in.caller = modGlobals::SlipCaller::CashAssessment;
     in.guard = CashAssessmentGuard(in.idNum);
     return in;

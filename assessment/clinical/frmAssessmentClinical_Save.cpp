@@ -13,8 +13,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/MsgBox.h"
-#include "requests/RequestGlobals.h"
-#include "requests/details/frmRequestingDoctor.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -52,18 +50,12 @@ bool frmAssessmentClinical::CheckAssessmentBeforeSave()
 // Under ClinAssessRequireDx the requesting doctor is asked; a dialog closed without one stops the save.
 bool frmAssessmentClinical::AskRequestingDoctor()
 {
-    requests::RequestValues& values = requests::Requests();
-    values.RequestingDoctorCode.clear();
-    values.RequestingDoctorName.clear();
-    if (!session::Switches().ClinAssessRequireDx())
-        return true;
-    frmRequestingDoctor::Show(frame3->Stay().AttendingDoctorCode);
-    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
+    return (RequestedBy = RequestingDoctorOf(session::Switches().ClinAssessRequireDx(), frame3->Stay().AttendingDoctorCode)).has_value();
 }
 
 AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
 {
-    AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy);
+    AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy, RequestedBy);
     in.caller = modGlobals::SlipCaller::ClinicalAssessment;
     in.withRemarks = true;
     // The window opens for the chart's visit: one revoked at another workstation meanwhile takes no lines.

@@ -42,7 +42,6 @@ const AssessmentKind& WalkInKind()
          list::Headings(),
          {QStringLiteral("&Save"), QStringLiteral("&Ignore"), QStringLiteral("E&xit"), QStringLiteral("&Refresh"), QStringLiteral("&Delete")}},
         QStringLiteral("Are you sure to delete the request?"),
-        false,
         false};
     return kind;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/checks/RequestChecks.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
@@ -53,12 +54,12 @@ bool frmAssessmentEntry::SaveStepsPass()
            (SignedBy = ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered items were not saved! \r\nAre you sure you "
                                         "want to save this assessment?"),
                          ui::Icon::Information)).Signed() &&
-           RequestingDoctorGiven(entry->Grid(), QString());
+           (RequestedBy = RequestingDoctorOf(modGlobals::GridHasRequestingDoctorRevenue(entry->Grid()), QString())).has_value();
 }
 
 AssessmentSaveInput frmAssessmentEntry::AssessmentInput() const
 {
-    AssessmentSaveInput in = SaveInputOf(kSavedWalkInAccount, kSavedWalkInAccount, txtName->text(), *entry, SignedBy);
+    AssessmentSaveInput in = SaveInputOf(kSavedWalkInAccount, kSavedWalkInAccount, txtName->text(), *entry, SignedBy, RequestedBy);
     in.caller = modGlobals::SlipCaller::WalkInAssessment;
     return in;
 }

@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "charges/lookup/ItemLookup.h"
+#include "requests/RequestingDoctor.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
 #include "session/dialogs/DialogAnswers.h"
@@ -115,15 +117,15 @@ public:
     void SaveChargeSlip();
     bool CheckSlipBeforeSave();
     bool ValidateSlipSaver();
-    bool AskSlipRequestingDoctor();
+    std::optional<requests::RequestingDoctor> AskSlipRequestingDoctor();
     bool ConfirmSlipApproval();
     bool DosageIdsComplete();
-    SlipPostingInput SlipInput() const;
+    SlipPostingInput SlipInput(const requests::RequestingDoctor& doctor) const;
     // The lines a save leaves out: looked up but not complete (a doctor whose fee list was closed without
     // a pick). The save posts the others, puts these back in the grid and names them.
     QList<int> LinesLeftOut() const;
-    void FinishSlipSave(const SlipPostingResult& result, const QList<QStringList>& leftOut);
-    void PrintPostedSlip(const QString& slipNumber, const QDateTime& when);
+    void FinishSlipSave(const SlipPostingResult& result, const QList<QStringList>& leftOut, const QString& requestingDoctor);
+    void PrintPostedSlip(const QString& slipNumber, const QDateTime& when, const QString& requestingDoctor);
     ChargeSlipPrint SlipOfHeader(const QString& slipNumber, SlipPaper paper) const;
     void ConnectPostedList();
     void mshflexList_Click();

@@ -19,7 +19,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/MsgBox.h"
-#include "requests/RequestGlobals.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/InventoryLookups.h"
@@ -85,16 +84,13 @@ bool frmCharge::ValidateSlipSaver()
     return true;
 }
 
-// The requesting doctor of lines that need one; a dialog closed without a doctor stops the save.
-bool frmCharge::AskSlipRequestingDoctor()
+// The requesting doctor of lines that need one (an empty doctor when none does); nothing when the dialog
+// closed without a doctor, which stops the save.
+std::optional<requests::RequestingDoctor> frmCharge::AskSlipRequestingDoctor()
 {
-    requests::RequestValues& values = requests::Requests();
-    values.RequestingDoctorName.clear();
-    values.RequestingDoctorCode.clear();
     if (session::App().site.SiteCode == QLatin1String("BRLO") || !modGlobals::GridHasRequestingDoctorRevenue(entry->Grid()))
-        return true;
-    frmRequestingDoctor::Show(stay_.AttendingDoctorCode);
-    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
+        return requests::RequestingDoctor{};
+    return frmRequestingDoctor::Show(stay_.AttendingDoctorCode);
 }
 
 bool frmCharge::ConfirmSlipApproval()
@@ -111,7 +107,7 @@ bool frmCharge::DosageIdsComplete()
     return DosagesGiven(entry->Grid(), false);
 }
 
-SlipPostingInput frmCharge::SlipInput() const
+SlipPostingInput frmCharge::SlipInput(const requests::RequestingDoctor& doctor) const
 {
     const auto& params = session::Switches();
     SlipPostingInput in;
@@ -121,8 +117,8 @@ SlipPostingInput frmCharge::SlipInput() const
     in.station = lblDeptCode->text();
     in.patientType = PersonFinder::PatientTypeOf(txtId->text());
     in.user = SlipSigner.EmployeeCode;
-    in.doctorCode = requests::Requests().RequestingDoctorCode;
-    in.doctorName = requests::Requests().RequestingDoctorName;
+    in.doctorCode = doctor.code;
+    in.doctorName = doctor.name;
     in.workstation = db::WorkstationName();
     in.formats = modGlobals::CurrentSlipFormats();
     in.isMarkUp = session::SiteSettings().isMarkUp;
@@ -155,9 +151,10 @@ void frmCharge::SaveChargeSlip()
     SlipPostingInput in;
     bool ready = false;
     modGlobals::Trap([&] {
-        ready = AskSlipRequestingDoctor() && ConfirmSlipApproval() && DosageIdsComplete();
+        const std::optional<requests::RequestingDoctor> doctor = AskSlipRequestingDoctor();
+        ready = doctor && ConfirmSlipApproval() && DosageIdsComplete();
         if (ready)
-            in = SlipInput();
+            in = SlipInput(*doctor);
     });
     if (!ready) {
         Command1[0]->setEnabled(true);
@@ -198,7 +195,7 @@ void frmCharge::SaveChargeSlip()
         Command1[0]->setEnabled(true);
         return;
     }
-    FinishSlipSave(result, leftOut);
+    FinishSlipSave(result, leftOut, in.doctorName);
 }
 
 QList<int> frmCharge::LinesLeftOut() const
@@ -211,7 +208,7 @@ QList<int> frmCharge::LinesLeftOut() const
     return rows;
 }
 
-void frmCharge::FinishSlipSave(const SlipPostingResult& result, const QList<QStringList>& leftOut)
+void frmCharge::FinishSlipSave(const SlipPostingResult& result, const QList<QStringList>& leftOut, const QString& requestingDoctor)
 {
     session::App().session.ServerNow = result.now;
     Form_Load();
@@ -235,7 +232,7 @@ void frmCharge::FinishSlipSave(const SlipPostingResult& result, const QList<QStr
     Command1[0]->setEnabled(true);
     if (session::SiteSettings().IsPrintChargeSlip) {
         try {
-            PrintPostedSlip(result.slipNumber, result.now);
+            PrintPostedSlip(result.slipNumber, result.now, requestingDoctor);
         } catch (const std::exception& error) {
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
                        QStringLiteral("The charges were posted under slip ") + result.slipNumber +
@@ -273,7 +270,7 @@ ChargeSlipPrint frmCharge::SlipOfHeader(const QString& slipNumber, SlipPaper pap
     return slip;
 }
 
-void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when)
+void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when, const QString& requestingDoctor)
 {
     const SlipPaper paper = AskSlipPaper(QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
                                          QStringLiteral("Confirmation"));
@@ -286,7 +283,7 @@ void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when
     // Blank paper printed without the question names the requesting doctor; so does a slip whose visit
     // has no attending doctor yet, rather than printing "Doctor:" blank under a doctor just confirmed.
     if (session::SiteSettings().HideERPreprinted || slip.doctor.trimmed().isEmpty())
-        slip.doctor = requests::Requests().RequestingDoctorName;
+        slip.doctor = requestingDoctor;
     PrintChargeSlip(slip, paper, QStringLiteral("Print ChargeSlip"));
 }
 

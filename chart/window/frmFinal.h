@@ -11,6 +11,7 @@
 #include "chart/ChartHooks.h"
 #include "chart/ordering/OrderingRules.h"
 #include "platform/db/Recordset.h"
+#include "requests/RequestingDoctor.h"
 #include "session/dialogs/DialogAnswers.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
@@ -316,13 +317,14 @@ private:
     // Sending requests and the request-status tab (frmFinal_Save*.cpp, frmFinal_RequestStatus*.cpp).
 public:
     void cmdSave_Click();
-    // The save's transaction and what follows its commit; true when the requests were sent.
-    bool SaveRequests();
+    // The save's transaction, under the requesting doctor it was given, and what follows its commit; true
+    // when the requests were sent.
+    bool SaveRequests(const requests::RequestingDoctor& doctor);
     bool CountUserStatRequests(const QString& user);
     // The form's lines from the save's staged laboratory requests (Stat, SectionID, ExamID, SpecimenID,
     // RequestNum), then the form.
-    void SaveLabRequestForms(db::Recordset rows);
-    void PrintLabRequestForm(const QString& stat, const QString& section);
+    void SaveLabRequestForms(db::Recordset rows, const requests::RequestingDoctor& doctor);
+    void PrintLabRequestForm(const QString& stat, const QString& section, const QString& requestingDoctor);
     QString GetApprovalNumber(const QString& idNum);
     QString ApprovalNumber;
     bool ApprovalEntered = false;  // this save's LOA step asked for it: the save writes it

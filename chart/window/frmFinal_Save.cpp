@@ -137,8 +137,8 @@ void frmFinal::cmdSave_Click()
         return;
     if (!modGlobals::SavedBoxesFit(RequestBoxes(basket_->Rows())))
         return;
-    frmRequestingDoctor::Show(stay_.AttendingDoctorCode);
-    if (requestValues.RequestingDoctorCode.trimmed().isEmpty() || requestValues.RequestingDoctorName.trimmed().isEmpty())
+    const std::optional<requests::RequestingDoctor> doctor = frmRequestingDoctor::Show(stay_.AttendingDoctorCode);
+    if (!doctor)
         return;
     bool validated = false;
     modGlobals::Trap([&] { validated = ValidateSaver(); });
@@ -152,7 +152,7 @@ void frmFinal::cmdSave_Click()
         return;
     }
     ApprovalEntered = step == charges::LoaStep::ApprovalEntered;
-    FinishRequestSave(SaveRequests());
+    FinishRequestSave(SaveRequests(*doctor));
 }
 
 void frmFinal::FinishRequestSave(bool sent)
@@ -171,7 +171,7 @@ void frmFinal::FinishRequestSave(bool sent)
     cmdSave->setEnabled(true);
 }
 
-bool frmFinal::SaveRequests()
+bool frmFinal::SaveRequests(const requests::RequestingDoctor& doctor)
 {
     session::ProgramState& app = session::App();
     requests::RequestValues& requestValues = requests::Requests();
@@ -180,8 +180,8 @@ bool frmFinal::SaveRequests()
     in.idNum = txtID->text();
     in.patientType = PersonFinder::PatientTypeOf(txtID->text());
     in.user = saveSigner_.EmployeeCode;
-    in.doctorCode = requestValues.RequestingDoctorCode;
-    in.doctorName = requestValues.RequestingDoctorName;
+    in.doctorCode = doctor.code;
+    in.doctorName = doctor.name;
     in.stationCode = app.session.StationCode;
     in.brlo = app.site.SiteCode == QLatin1String("BRLO");
     in.scheduledRequests = session::Switches().ShowSchedExamReq();
@@ -220,9 +220,9 @@ bool frmFinal::SaveRequests()
 
     if (result.labStaged) {
         try {
-            SaveLabRequestForms(result.labFormRows);
+            SaveLabRequestForms(result.labFormRows, doctor);
             if (in.brlo && CountUserStatRequests(in.user))
-                frmPrintRequestForm::Show(ChartFormPatientOf(*this), in.user);
+                frmPrintRequestForm::Show(ChartFormPatientOf(*this), in.user, doctor.name);
         } catch (const std::exception& error) {
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
                    QStringLiteral("The requests were sent, but their laboratory request form could not be made. ") +

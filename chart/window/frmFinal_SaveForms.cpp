@@ -29,7 +29,7 @@ requests::ChartFormPatient ChartFormPatientOf(const frmFinal& chart)
     return patient;
 }
 
-void frmFinal::SaveLabRequestForms(db::Recordset rows)
+void frmFinal::SaveLabRequestForms(db::Recordset rows, const requests::RequestingDoctor& doctor)
 {
     session::ProgramState& app = session::App();
     const requests::RequestValues& requestValues = requests::Requests();
@@ -53,16 +53,16 @@ void frmFinal::SaveLabRequestForms(db::Recordset rows)
             const QString requestNum = rows.Text(QStringLiteral("RequestNum"));
             requests::data::SaveRequestFormLine({rows.Text(QStringLiteral("ExamID")), rows.Text(QStringLiteral("SpecimenID")), user,
                                                  section, user, stat, ChartAccountNumber.trimmed(), requestNum,
-                                                 requestValues.RequestingDoctorCode, app.session.ServerNow});
+                                                 doctor.code, app.session.ServerNow});
             if (session::Switches().ShowReprintLab())
                 data::SetPrintGroup(requestNum, printGroup);
         }
         transaction.Commit();
     }
-    PrintLabRequestForm(stat, section);
+    PrintLabRequestForm(stat, section, doctor.name);
 }
 
-void frmFinal::PrintLabRequestForm(const QString& stat, const QString& section)
+void frmFinal::PrintLabRequestForm(const QString& stat, const QString& section, const QString& requestingDoctor)
 {
     requests::LabFormValues form;
     bool read = modGlobals::Trap([&] {
@@ -86,7 +86,7 @@ void frmFinal::PrintLabRequestForm(const QString& stat, const QString& section)
         form.transplantLabel =
             modGlobals::TransplantLabelOf(requests::Requests().details.TransplantCode).value_or(stay_.TransplantLabel);
         form.dialysisLabel = modGlobals::DialysisLabelOf(requests::Requests().details.DialysisCode).value_or(stay_.DialysisLabel);
-        form.doctorName = requests::Requests().RequestingDoctorName;
+        form.doctorName = requestingDoctor;
         form.patientKind = inPatient ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient");
         form.user = saveSigner_.EmployeeCode;
         form.section = section;

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "components/codes/CodeFinder.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
-#include "requests/RequestGlobals.h"
 #include "requests/RequestKeys.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -85,10 +85,17 @@ frmRequestingDoctor& frmRequestingDoctor::Instance()
     return ::frmRequestingDoctorForm::Get();
 }
 
-bool frmRequestingDoctor::Show(const QString& attendingDoctor)
+std::optional<requests::RequestingDoctor> frmRequestingDoctor::Show(const QString& attendingDoctor)
 {
-    ::frmRequestingDoctorForm::ShowModal([&](frmRequestingDoctor& form) { form.Form_Load(attendingDoctor); });
-    return !requests::Requests().RequestingDoctorCode.isEmpty();
+    std::optional<requests::RequestingDoctor> answer;
+    ::frmRequestingDoctorForm::ShowModal([&](frmRequestingDoctor& form) {
+        form.Form_Load(attendingDoctor);
+        // Taken as the window closes, before it unloads.
+        connect(&form, &QDialog::finished, &form, [&form, &answer] { answer = std::exchange(form.answer_, std::nullopt); });
+    });
+    if (answer && (answer->code.trimmed().isEmpty() || answer->name.trimmed().isEmpty()))
+        return std::nullopt;
+    return answer;
 }
 
 void frmRequestingDoctor::Form_Load(const QString& attendingDoctor)
@@ -104,8 +111,7 @@ void frmRequestingDoctor::Form_Load(const QString& attendingDoctor)
         txtRequestingDoctor[1]->setText(attendingDoctor);
         cmdOK->setFocus();
     }
-    requests::Requests().RequestingDoctorCode.clear();
-    requests::Requests().RequestingDoctorName.clear();
+    answer_.reset();
     if (!txtRequestingDoctor[1]->text().trimmed().isEmpty())
         txtRequestingDoctor_Validate();
 }
@@ -168,8 +174,7 @@ void frmRequestingDoctor::cmdOK_Click()
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please provide requesting doctor."));
         return;
     }
-    requests::Requests().RequestingDoctorCode = code;
-    requests::Requests().RequestingDoctorName = name;
+    answer_ = requests::RequestingDoctor{code, name};
     accept();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
+#include "requests/RequestingDoctor.h"
 #include "session/shared/Stay.h"
 
 class QLabel;
@@ -8,17 +10,17 @@ class QLineEdit;
 class QPushButton;
 
 // "Enter Requesting Doctor": the doctor who requested what is about to be saved, a catalogue doctor or
-// code "0" with a typed name. OK hands back requests::Requests().RequestingDoctorCode and Name; the
-// window empties both when it opens, so any other close leaves them empty. It proposes the attending
-// doctor its asker gives (that of the stay the asking window was opened for), unless switch
-// NoDefaultRequestingDR is on.
+// code "0" with a typed name. The doctor OK closed it with goes back to the window that asked, from the call
+// that opened it; no other window sees it. It proposes the attending doctor its asker gives (that of the
+// stay the asking window was opened for), unless switch NoDefaultRequestingDR is on.
 class frmRequestingDoctor : public QDialog {
     Q_OBJECT
 public:
     frmRequestingDoctor();
 
-    // Loads the window, shows it modally and unloads it; true when OK closed it with a doctor.
-    static bool Show(const QString& attendingDoctor);
+    // Loads the window, shows it modally and unloads it; the doctor OK closed it with, nothing when it closed
+    // otherwise or when the code or the name holds only spaces (no save takes those).
+    static std::optional<requests::RequestingDoctor> Show(const QString& attendingDoctor);
     static frmRequestingDoctor& Instance();
 
     QLabel* lblRequestingDoctor;
@@ -38,4 +40,6 @@ protected:
 
 private:
     bool TakeDoctor(const QString& code);
+
+    std::optional<requests::RequestingDoctor> answer_;  // set by OK alone
 };

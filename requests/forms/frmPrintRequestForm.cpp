@@ -51,11 +51,12 @@ frmPrintRequestForm& frmPrintRequestForm::Instance()
     return ::frmPrintRequestFormForm::Get();
 }
 
-void frmPrintRequestForm::Show(const requests::ChartFormPatient& patient, const QString& owner)
+void frmPrintRequestForm::Show(const requests::ChartFormPatient& patient, const QString& owner, const QString& requestingDoctor)
 {
     ::frmPrintRequestFormForm::ShowModal([&](frmPrintRequestForm& form) {
         form.Patient = patient;
         form.Owner = owner;
+        form.RequestingDoctor = requestingDoctor;
     });
 }
 
@@ -80,7 +81,7 @@ bool frmPrintRequestForm::PrintLabRequestForm()
     requests::LabFormValues form = requests::ChartPatientFormValues(Patient, rebuilt);
     form.referenceNum = reference;
     form.priority = requests::LabPriority(rebuilt.firstType);
-    form.doctorName = values.RequestingDoctorName;
+    form.doctorName = RequestingDoctor;
     form.patientKind = Patient.inPatient ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient");
     form.user = Owner;  // the user who signed the save
     form.section = rebuilt.lastSection;

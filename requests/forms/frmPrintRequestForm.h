@@ -15,12 +15,13 @@ public:
     frmPrintRequestForm();
 
     static frmPrintRequestForm& Instance();
-    // Shows the window modally for the chart's patient and the user who signed the save (whose lines the
-    // form prints), then unloads it.
-    static void Show(const requests::ChartFormPatient& patient, const QString& owner);
+    // Shows the window modally for the chart's patient, the user who signed the save (whose lines the form
+    // prints) and the requesting doctor the save was given, then unloads it.
+    static void Show(const requests::ChartFormPatient& patient, const QString& owner, const QString& requestingDoctor);
 
     requests::ChartFormPatient Patient;
     QString Owner;
+    QString RequestingDoctor;
 
     std::array<QLabel*, 4> lblMessage{};
     std::array<QPushButton*, 2> cmdOption{};

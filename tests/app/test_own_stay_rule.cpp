@@ -15,13 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include "requests/RequestGlobals.h"
 #include "session/checks/CheckValues.h"
 #include "session/core/ProgramState.h"
 
 namespace {
 
 // Neither key can be made outside its friends, nor the values they guard reached without one; the
-// chart's PhilHealth-charge flag is its stay's alone, with no program-wide copy.
+// chart's PhilHealth-charge flag is its stay's alone, and the requesting doctor goes back to the window
+// that asked for it from the call that opened the doctor's window: neither has a program-wide copy.
 template <class State>
 concept DialogAnswersReadWithoutAKey = requires(State& state) { state.dialogs.ValidatedEmployeeCode; };
 template <class Values>
@@ -29,7 +31,11 @@ concept HasAProgramWidePhilHealthFlag = requires(Values& values) { values.IsERPh
 static_assert(!std::is_default_constructible_v<session::PickKey>);
 static_assert(!std::is_default_constructible_v<session::DialogKey>);
 static_assert(!DialogAnswersReadWithoutAKey<session::ProgramState>);
+template <class Values>
+concept HasAProgramWideRequestingDoctor =
+    requires(Values& values) { values.RequestingDoctorCode; } || requires(Values& values) { values.RequestingDoctorName; };
 static_assert(!HasAProgramWidePhilHealthFlag<session::CheckValues>);
+static_assert(!HasAProgramWideRequestingDoctor<requests::RequestValues>);
 
 struct Opener {
     const char* name;  // its class in session::openers

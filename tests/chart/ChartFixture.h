@@ -24,6 +24,7 @@ protected:
         // The family's components as start-up makes them: the chart's request lists come from them.
         session::CreateFamilyComponents();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        session::SetUpCodeSearch();
         auto search = std::make_shared<PersonFinder::clsPatientSearch>();
         QString mtsServer;
         search->InitConnection(&Db(), mtsServer);

@@ -41,6 +41,7 @@ protected:
                   {{"LabExamID", "L001"}, {"LabExam", "COMPLETE BLOOD COUNT"}, {"LabSectionID", "HE"}, {"RateA", 150}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoLabExam"),
                   {{"LabExamID", "L002"}, {"LabExam", "PLATELET COUNT"}, {"LabSectionID", "HE"}, {"RateA", 90}});
+        build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D001")});
         idNum = build::AddErVisit(Db(), {});
         hospNum = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum}).Text(0);
     }

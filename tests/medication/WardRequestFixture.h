@@ -8,7 +8,6 @@
 #include "medication/frmCSREntry.h"
 #include "medication/frmPHEntry.h"
 #include "medication/frmPHEntryVariants.h"
-#include "requests/RequestGlobals.h"
 #include "tests/requests/RequestingDoctorScript.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
@@ -132,9 +131,7 @@ protected:
     {
         Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [meanwhile](QDialog& dialog) {
             meanwhile();
-            requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
-            requests::Requests().RequestingDoctorName = QStringLiteral("GARCIA, MARIA");
-            dialog.accept();
+            PickRequestingDoctor(static_cast<frmRequestingDoctor&>(dialog), QStringLiteral("D001"), QStringLiteral("GARCIA, MARIA"));
         });
     }
     // The requesting doctor D001 and the test user sign the save (or the validation is closed).

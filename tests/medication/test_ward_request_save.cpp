@@ -305,10 +305,9 @@ TEST_F(WardRequestTest, NoDoctorOrNoSignedInUserSendsNothingAndTheNurseMayTryAga
 {
     frmCSREntry& w = OpenCS();
     Enter(w, "20001");
-    requests::Requests().RequestingDoctorCode = QStringLiteral("D009");  // from an earlier save
     Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) { dialog.reject(); });
     w.cmdMedOption_Click(0);
-    EXPECT_EQ(requests::Requests().RequestingDoctorCode, "");
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 0) << "closed without a doctor";
 
     AnswerSaveDialogs(false);
     Ui().Answer(ui::Button::No);

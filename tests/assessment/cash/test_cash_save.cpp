@@ -12,7 +12,6 @@
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
-#include "requests/RequestGlobals.h"
 #include "session/reports/Reports.h"
 #include "tests/assessment/CashSaveFixture.h"
 #include "tests/charges/Printing.h"
@@ -103,13 +102,13 @@ TEST_F(CashSave, LinesAndTankReadingGoUnderOneNumberAndTheSlipPrints)
     // Ready for the next assessment, the list showing the new lines.
     EXPECT_EQ(Grid().Grid().Rows(), 2);
     EXPECT_TRUE(Cell(1, col::ItemCode).isEmpty());
-    EXPECT_TRUE(requests::Requests().RequestingDoctorName.isEmpty());
     EXPECT_EQ(List().PostedRows(), 3);
     EXPECT_EQ(ListCell(0, assessment::list::Number), "ER501");
     EXPECT_EQ(ListCell(2, assessment::list::Status), "UNPAID");
     EXPECT_FALSE(Form().txtMessage->isVisibleTo(&Form()));
 
-    // The next save draws a number of its own; no doctor is asked without an ER line; no slip when off.
+    // The next save draws a number of its own; no doctor is asked without an ER line, nor is the last one
+    // carried over; no slip when off.
     PrintSlips(false);
     Type({{"HS", "H001", "ECG, 12 LEADS", "1", "400"}});
     AnswerSave(false);

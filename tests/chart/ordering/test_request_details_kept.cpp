@@ -16,6 +16,12 @@ namespace {
 
 class RequestDetailsKeptTest : public OrderingTest {
 protected:
+    void SetUp() override
+    {
+        OrderingTest::SetUp();
+        build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D001")});  // the requesting doctor the saves pick
+    }
+
     // An ER visit of a new person, listed in the Patient List.
     QString AddVisitOf(const QString& lastName)
     {

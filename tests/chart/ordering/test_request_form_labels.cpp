@@ -16,6 +16,12 @@ namespace {
 
 class RequestFormLabelsTest : public OrderingTest {
 protected:
+    void SetUp() override
+    {
+        OrderingTest::SetUp();
+        build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D001")});  // the requesting doctor the saves pick
+    }
+
     // A new ER visit of a new patient, with a transplant and dialysis row when codes are given, opened in the chart.
     void OpenPatient(const char* lastName, const char* transplant = nullptr, const char* dialysis = nullptr)
     {

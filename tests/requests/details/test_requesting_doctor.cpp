@@ -1,20 +1,17 @@
 // "Enter Requesting Doctor" driven offscreen: the proposed attending doctor, an unknown code, code "0"
-// with a typed name, and what the saving windows read after OK or any other close.
+// with a typed name, and what the window hands back to its asker after OK or any other close.
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "requests/RequestGlobals.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "tests/requests/RequestsFixture.h"
 #include "tests/support/Keys.h"
 
 namespace {
 
-using requests::Requests;
-
 class RequestingDoctorTest : public RequestsTest {
 protected:
-    bool Run(std::function<void(frmRequestingDoctor&)> steps)
+    std::optional<requests::RequestingDoctor> Run(std::function<void(frmRequestingDoctor&)> steps)
     {
         Ui().OnModal(QStringLiteral("frmRequestingDoctor"),
                      [steps](QDialog& dialog) { steps(static_cast<frmRequestingDoctor&>(dialog)); });
@@ -29,23 +26,24 @@ protected:
 TEST_F(RequestingDoctorTest, ProposesTheAttendingDoctor)
 {
     Attending(QStringLiteral("D001"));
-    EXPECT_TRUE(Run([](frmRequestingDoctor& w) {
+    const auto doctor = Run([](frmRequestingDoctor& w) {
         EXPECT_EQ(w.txtRequestingDoctor[1]->text(), "D001");
         EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "GARCIA, MARIA");
         EXPECT_FALSE(w.txtRequestingDoctor[0]->isEnabled());
         w.cmdOK_Click();
-    }));
-    EXPECT_EQ(Requests().RequestingDoctorCode, "D001");
-    EXPECT_EQ(Requests().RequestingDoctorName, "GARCIA, MARIA");
+    });
+    ASSERT_TRUE(doctor);
+    EXPECT_EQ(doctor->code, "D001");
+    EXPECT_EQ(doctor->name, "GARCIA, MARIA");
 }
 
-// Closed without OK, the window leaves both results empty: the previous save's doctor is not handed on.
+// Closed without OK, the window hands back no doctor: the previous save's doctor is not handed on.
 TEST_F(RequestingDoctorTest, NoDefaultAndClosedWithoutOKLeavesNoDoctor)
 {
     Attending(QStringLiteral("D001"));
     EXPECT_TRUE(Run([](frmRequestingDoctor& w) { w.cmdOK_Click(); }));
     SetSwitch(QStringLiteral("ERNoDefaultRequestingDR"), "1");
-    EXPECT_FALSE(Run([this](frmRequestingDoctor& w) {
+    EXPECT_EQ(Run([this](frmRequestingDoctor& w) {
         EXPECT_EQ(w.txtRequestingDoctor[1]->text(), "");
         EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "");
         Ui().Answer(ui::Button::Ok);
@@ -53,16 +51,15 @@ TEST_F(RequestingDoctorTest, NoDefaultAndClosedWithoutOKLeavesNoDoctor)
         EXPECT_EQ(LastBox(), "Please provide requesting doctor.");
         EXPECT_EQ(w.result(), QDialog::Rejected);
         w.reject();
-    }));
-    EXPECT_EQ(Requests().RequestingDoctorCode, "");
-    EXPECT_EQ(Requests().RequestingDoctorName, "");
+    }),
+              std::nullopt);
 }
 
 TEST_F(RequestingDoctorTest, UnknownCodesAndTheLookUpButton)
 {
     Attending(QStringLiteral("D999"));
     Ui().Answer(ui::Button::Ok);  // while the window opens
-    EXPECT_TRUE(Run([this](frmRequestingDoctor& w) {
+    const auto doctor = Run([this](frmRequestingDoctor& w) {
         EXPECT_EQ(LastBox(), "Doctor code does not exist.");
         EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "");
         Ui().Answer(ui::Button::Ok);
@@ -85,15 +82,16 @@ TEST_F(RequestingDoctorTest, UnknownCodesAndTheLookUpButton)
         EXPECT_EQ(w.txtRequestingDoctor[1]->text(), "D001");
         EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "GARCIA, MARIA");
         w.cmdOK_Click();
-    }));
+    });
     EXPECT_EQ(Ui().Boxes().size(), 3);
-    EXPECT_EQ(Requests().RequestingDoctorCode, "D001");
+    ASSERT_TRUE(doctor);
+    EXPECT_EQ(doctor->code, "D001");
 }
 
 TEST_F(RequestingDoctorTest, CodeZeroWithATypedName)
 {
     SetSwitch(QStringLiteral("ERNoDefaultRequestingDR"), "1");
-    EXPECT_TRUE(Run([this](frmRequestingDoctor& w) {
+    const auto doctor = Run([this](frmRequestingDoctor& w) {
         Type(*w.txtRequestingDoctor[1], "0");
         Ui().Answer(ui::Button::Ok);
         Press(*w.txtRequestingDoctor[1], Qt::Key_Return, QStringLiteral("\r"));
@@ -103,9 +101,24 @@ TEST_F(RequestingDoctorTest, CodeZeroWithATypedName)
         Type(*w.txtRequestingDoctor[0], "dr. jose o'neil ");
         EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "DR. JOSE ONEIL ");
         w.cmdOK_Click();
-    }));
-    EXPECT_EQ(Requests().RequestingDoctorCode, "0");
-    EXPECT_EQ(Requests().RequestingDoctorName, "DR. JOSE ONEIL ");  // returned as typed; only the checks trim
+    });
+    ASSERT_TRUE(doctor);
+    EXPECT_EQ(doctor->code, "0");
+    EXPECT_EQ(doctor->name, "DR. JOSE ONEIL ");  // returned as typed; only the check for spaces alone trims
+}
+
+// OK takes code "0" with a name of spaces alone and closes, but no save takes such a doctor: none is
+// handed back.
+TEST_F(RequestingDoctorTest, ANameOfSpacesAloneIsNoDoctor)
+{
+    SetSwitch(QStringLiteral("ERNoDefaultRequestingDR"), "1");
+    EXPECT_EQ(Run([](frmRequestingDoctor& w) {
+        Type(*w.txtRequestingDoctor[1], "0");
+        w.txtRequestingDoctor[0]->setText(QStringLiteral("   "));
+        w.cmdOK_Click();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }),
+              std::nullopt);
 }
 
 }  // namespace

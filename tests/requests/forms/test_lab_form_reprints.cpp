@@ -25,7 +25,6 @@ protected:
         AddRequest("L001", "COMPLETE BLOOD COUNT", "Y", "PG1", "LB0001", "HE", "1");
         AddRequest("L010", "FASTING BLOOD SUGAR", "N", "PG1", "LB0001", "CH", "0");
         AddRequest("L030", "BLOOD TYPING", "N", "PG0", "LB0000", "BB", "0");
-        requests::Requests().RequestingDoctorName = QStringLiteral("ANOTHER PATIENT'S DOCTOR");
         patient_.header.txtPatient = QStringLiteral("SANTOS, ANA");
         patient_.header.txtPno = QStringLiteral("100001");
         patient_.header.txtID = idNum;
@@ -157,21 +156,22 @@ TEST_F(LabFormReprintTest, TheBRLOReprintPrintsThePickedChargeSlipOnly)
 }
 
 // After a BRLO save: REPRINT prints the form of the save's charge slip under the save's owner, whose
-// lines the form shows; OK prints nothing.
+// lines the form shows, and the requesting doctor the save was given; OK prints nothing.
 TEST_F(LabFormReprintTest, TheBRLOPrintAfterASaveUsesTheSavesOwner)
 {
     requests::Requests().RequestReferenceNum = QStringLiteral(" LB0001 ");
     Ui().OnModal(QStringLiteral("frmPrintRequestForm"), [](QDialog& dialog) { static_cast<frmPrintRequestForm&>(dialog).cmdOption_Click(0); });
-    frmPrintRequestForm::Show(patient_, QStringLiteral("NURSE2"));
+    frmPrintRequestForm::Show(patient_, QStringLiteral("NURSE2"), QStringLiteral("REYES, JOSE"));
     EXPECT_TRUE(Reports().Openings().isEmpty());
 
     Ui().OnModal(QStringLiteral("frmPrintRequestForm"), [](QDialog& dialog) { static_cast<frmPrintRequestForm&>(dialog).cmdOption_Click(1); });
-    frmPrintRequestForm::Show(patient_, QStringLiteral("NURSE2"));
+    frmPrintRequestForm::Show(patient_, QStringLiteral("NURSE2"), QStringLiteral("REYES, JOSE"));
     ASSERT_EQ(Reports().Openings().size(), 1);
     const reports::Opening& form = Reports().Openings()[0];
     EXPECT_EQ(form.outcome, reports::Opening::Outcome::Printed);
     ASSERT_EQ(form.values.size(), 19);
     EXPECT_EQ(form.values[9], "LB0001");
+    EXPECT_EQ(form.values[14], "REYES, JOSE");
     EXPECT_EQ(form.values[16], "NURSE2");
     EXPECT_EQ(FormLines(QStringLiteral("NURSE2")), (QStringList{"L001", "L010"}));
     EXPECT_TRUE(FormLines(TestUser()).isEmpty());
