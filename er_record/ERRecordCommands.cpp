@@ -41,12 +41,13 @@ void ListDischargeNotices()
 // may have been taken back.
 void OpenRevokeDischarge()
 {
+    // The pick as the command starts: the shared component is refreshed for it once the revocation is done.
+    const QString current = session::App().patient.CurrentPatient(session::openers::ERRecordCommands::Key()).IdNum.trimmed();
     frmSupervisorAccessCode& supervisor = frmSupervisorAccessCode::Instance();
     supervisor.lblHeading[1]->setText(QStringLiteral("Please sign-in to revoke discharge record."));
     const session::Approval approval = frmSupervisorAccessCode::Ask();
     if (approval)
         frmRevokeDischarge::Show(approval);
-    const QString current = session::App().patient.CurrentPatient(session::openers::ERRecordCommands::Key()).IdNum.trimmed();
     if (!current.isEmpty() && session::App().components.PatientSearch(session::openers::ERRecordCommands::Key()))
         modGlobals::Trap([&] { session::App().components.PatientSearch(session::openers::ERRecordCommands::Key())->RefreshLoadedAdmission(current); });
 }

@@ -21,6 +21,12 @@ bool AnyProcedureRow(db::Connection& conn, const QString& procedure, const QStri
 
 }  // namespace
 
+Notice LockedDcrNotice(db::Connection& conn, const QString& idNum)
+{
+    conn.Open(QStringLiteral("SELECT IDNUM FROM STATION..tbNurseDischargeNotice WITH (UPDLOCK, HOLDLOCK) WHERE IDNUM = ?"), {idNum});
+    return CheckDcrNotice(conn, idNum);
+}
+
 Notice CheckDcrNotice(db::Connection& conn, const QString& idNum)
 {
     const db::Recordset rs = conn.Call(QStringLiteral("STATION..Nurse_CheckDcrNotice"), {idNum}).rows;

@@ -35,6 +35,10 @@ struct Notice {
     QString Remarks;
 };
 Notice CheckDcrNotice(db::Connection& conn, const QString& idNum);
+// The same inside a writing transaction: the visit's notice rows are held under the update lock first (a
+// missing one too, so none is added meanwhile), since the procedure's read takes no lock of its own on the
+// hospital's server and billing could process the order between the read and the write.
+Notice LockedDcrNotice(db::Connection& conn, const QString& idNum);
 
 // The notice's fifteen (or thirteen) arguments, in order, to STATION..Nurse_SendDcrNotice.
 void SendDcrNotice(db::Connection& conn, const QVariantList& arguments);

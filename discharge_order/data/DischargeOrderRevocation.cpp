@@ -21,7 +21,7 @@ void RevokeDischargeOrder(db::Connection& conn, const RevocationRecord& record)
 {
     const QString idNum = record.IdNum.trimmed();
     db::Transaction transaction(conn);
-    const data::Notice now = data::CheckDcrNotice(conn, idNum);
+    const data::Notice now = data::LockedDcrNotice(conn, idNum);
     if (!now.Exists || now.RecordStatus != QLatin1String("F") || now.Noticedate != record.Loaded.Noticedate)
         throw OrderRefused(NotRevocableText());
     if (record.DeleteFees)

@@ -59,7 +59,7 @@ void WriteCodedRows(db::Connection& conn, const NoticeInputs& in)
 void CheckGuards(db::Connection& conn, const DischargeOrderRecord& record)
 {
     const QString& idNum = record.Notice.IdNum;
-    const data::Notice now = data::CheckDcrNotice(conn, idNum);
+    const data::Notice now = data::LockedDcrNotice(conn, idNum);
     const LoadedNotice& loaded = record.Loaded;
     if (now.Exists != loaded.Exists || now.RecordStatus != loaded.RecordStatus.trimmed() || now.Noticedate != loaded.Noticedate)
         throw OrderRefused(ChangedElsewhereText());

@@ -29,7 +29,7 @@ void SendPlainOrder(db::Connection& conn, const PlainOrder& order)
         throw OrderRefused(refused);
     db::Transaction transaction(conn);
     modGlobals::GuardVisit(conn, order.Guard);
-    const data::Notice now = data::CheckDcrNotice(conn, order.IdNum.trimmed());
+    const data::Notice now = data::LockedDcrNotice(conn, order.IdNum.trimmed());
     if (now.Exists != order.Loaded.Exists || now.RecordStatus != order.Loaded.RecordStatus.trimmed() || now.Noticedate != order.Loaded.Noticedate)
         throw OrderRefused(ChangedElsewhereText());
     data::SendDcrNotice(conn, PlainNoticeArguments(order, conn.ServerNow()));

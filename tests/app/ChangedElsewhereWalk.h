@@ -389,6 +389,16 @@ private:
     QMap<QString, QString> before_;
 };
 
+// REYES's admission A1 to a ward room (attended by VILLAREAL), listed among the Patient List's in-patients.
+inline const QString kAdmission = QStringLiteral("A1");
+inline void AdmitToWard(WalkTest& t)
+{
+    t.InsertRow(QStringLiteral("BUILD_FILE..tbCoStation"), {{"StationID", "2F"}, {"Station", "MEDICAL WARD"}});
+    t.InsertRow(QStringLiteral("BUILD_FILE..tbCoRoom"), {{"RoomID", "201"}, {"RoomClassID", "SP"}, {"StationID", "2F"}, {"RoomRate", 1800}});
+    build::AddAdmission(t.Db(), {.IdNum = kAdmission, .HospNum = WalkTest::Person(), .AdmDate = t.FixedNow().addDays(-1),
+                                 .patient = {{"RoomID", "201"}, {"AttendingDr1", "D001"}}});
+}
+
 // Three IV cannulas (95 each) issued to the walk's visit by central supply on slip C0901T.
 inline void IssueCannulas(WalkTest& t)
 {

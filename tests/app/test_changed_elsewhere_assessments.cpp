@@ -44,6 +44,21 @@ assessment::frmCashAssessment& OpenCashAssessment(WalkTest& t)
     return assessment::frmCashAssessment::Instance();
 }
 
+// The cash assessment from the chart of an admission billing placed under cash basis for the ER's charges,
+// opened from the Patient List's in-patients.
+assessment::frmCashAssessment& OpenAdmissionCashAssessment(WalkTest& t)
+{
+    AdmitToWard(t);
+    at_other::PlaceUnderCashBasis(t.Db(), kAdmission, QStringLiteral("OkeyER"));
+    t.Db().Execute("UPDATE PATIENT_DATA..tbHospitalInfo SET isAllowERCashIfPostCharge = 0");
+    stay_walk::ListShows(true);
+    stay_walk::OpenChartOf(t.Ui(), kAdmission);
+    stay_walk::ClickBar(7);
+    EXPECT_TRUE(assessment::frmCashAssessment::Loaded());
+    t.OnTearDown([] { assessment::frmCashAssessment::Unload(); });
+    return assessment::frmCashAssessment::Instance();
+}
+
 // An open assessment line of the account, entered before its window opens.
 void AssessedLine(WalkTest& t, const QString& account)
 {
@@ -60,7 +75,7 @@ void SelectFirstLine(assessment::AssessmentWindow& window)
     window.mshflexList->setCurrentIndex(window.assessmentList->index(0, 1));
 }
 
-int Assessed(WalkTest& t, const char* account)
+int Assessed(WalkTest& t, const QString& account)
 {
     return t.Db().Open("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE IDNum = ? AND ItemID = 'E010'", {account}).Int(0);
 }
@@ -78,26 +93,45 @@ Change Paid(const char* account, const QString& words)
 
 const QString kPaidWords = QStringLiteral("Can't revoke WOUND DRESSING. It was already PROCESSED by the CASHIER.");
 
+// A line typed in the cash assessment opened by `open` and saved: "true and correct", the signature, the
+// requesting doctor.
+Window CashAssessmentSave(const char* name, assessment::frmCashAssessment& (*open)(WalkTest&), const QString& account,
+                          std::vector<Change> changes)
+{
+    return {name,
+            [open](WalkTest& t) {
+                assessment::frmCashAssessment& window = open(t);
+                stay_walk::PricedLine(*window.entry, cash_columns::Department, cash_columns::ItemCode, cash_columns::UnitPrice,
+                                      QStringLiteral("ER"), QStringLiteral("E010"));
+            },
+            [](WalkTest& t) {
+                t.Ui().Answer(ui::Button::Yes);  // true and correct
+                t.Sign();
+                PickRequestingDoctor(t);
+            },
+            nullptr, [](WalkTest&) { assessment::frmCashAssessment::Instance().Command1_Click(0); },
+            [](WalkTest&) {
+                EXPECT_EQ(assessment::frmCashAssessment::Instance().entry->Grid().TextMatrix(1, cash_columns::ItemCode).trimmed(), "E010");
+            },
+            [account](WalkTest& t) { EXPECT_EQ(Assessed(t, account), 1); },
+            std::move(changes)};
+}
+
 const std::vector<Window>& AssessmentWindows()
 {
     static const std::vector<Window> windows = {
-        {"cash assessment",
-         [](WalkTest& t) {
-             assessment::frmCashAssessment& window = OpenCashAssessment(t);
-             stay_walk::PricedLine(*window.entry, cash_columns::Department, cash_columns::ItemCode, cash_columns::UnitPrice,
-                                   QStringLiteral("ER"), QStringLiteral("E010"));
-         },
-         [](WalkTest& t) {
-             t.Ui().Answer(ui::Button::Yes);  // true and correct
-             t.Sign();
-             PickRequestingDoctor(t);
-         },
-         nullptr, [](WalkTest&) { assessment::frmCashAssessment::Instance().Command1_Click(0); },
-         [](WalkTest&) {
-             EXPECT_EQ(assessment::frmCashAssessment::Instance().entry->Grid().TextMatrix(1, cash_columns::ItemCode).trimmed(), "E010");
-         },
-         [](WalkTest& t) { EXPECT_EQ(Assessed(t, "R1B"), 1); },
-         {Control(), Revoked(modGlobals::RevokedWords().text), Classed("registration classed for charges", "C", chart::ChargeClassRefusal())}},
+        CashAssessmentSave("cash assessment", OpenCashAssessment, WalkTest::Visit(),
+                           {Control(), Revoked(modGlobals::RevokedWords().text),
+                            Classed("registration classed for charges", "C", chart::ChargeClassRefusal())}),
+        // An admission is assessed in cash only while billing keeps it under cash basis: lifted meanwhile, its
+        // charges go through Post Charges.
+        CashAssessmentSave("cash assessment of an admission", OpenAdmissionCashAssessment, kAdmission,
+                           {Control(),
+                            {"cash basis lifted",
+                             [](WalkTest&, db::Connection& other) {
+                                 other.Execute("UPDATE PATIENT_DATA..tbPatient2 SET OkeyER = 1 WHERE IDNum = ?", {kAdmission});
+                             },
+                             chart::NoCashBasisRefusal()}}),
         {"cash assessment revoking a line",
          [](WalkTest& t) {
              AssessedLine(t, WalkTest::Visit());

@@ -31,8 +31,6 @@ namespace {
 
 using namespace stay_walk;
 
-const QString kAdmission = QStringLiteral("A1");
-
 QString History(WalkTest& t, const char* column)
 {
     return t.Db().Open(QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?").arg(QLatin1String(column)),
@@ -78,6 +76,29 @@ void StoreMarkedFrontView(db::Connection& conn, const QString& user, QRgb colour
                                         {}});
 }
 
+// The visit's front view as stored now.
+QImage StoredFrontView(WalkTest& t)
+{
+    return bedside::trauma::DecodeView(
+        bedside::trauma::data::StoredPicture(t.Db(), WalkTest::Visit(), bedside::trauma::kFrontView).value_or(QByteArray()));
+}
+
+// The trauma diagram's front view marked with a line and saved.
+Window MarkedDiagram(const char* name, std::function<void(WalkTest&)> expectSaved, std::vector<Change> changes)
+{
+    return {name,
+            [](WalkTest& t) { OpenDiagram(t, [](WalkTest& t) { MarkFrontView(t.Modal<frmAnatomicalDiagram>()); }); },
+            [](WalkTest& t) { t.Ui().OnModal(QStringLiteral("frmIncident"), [](QDialog& incident) { incident.reject(); }); },
+            [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
+            [](WalkTest& t) { t.Modal<frmAnatomicalDiagram>().cmdSave_Click(); },
+            [](WalkTest& t) { EXPECT_TRUE(t.Modal<frmAnatomicalDiagram>().Drawing->FrontViewDrawn); },
+            [expectSaved = std::move(expectSaved)](WalkTest& t) {
+                EXPECT_EQ(StoredFrontView(t).pixel(70, 20), qRgb(0, 0, 0)) << "the line drawn here";
+                expectSaved(t);
+            },
+            std::move(changes)};
+}
+
 const std::vector<Window>& BedsideWindows()
 {
     static const std::vector<Window> windows = {
@@ -109,10 +130,7 @@ const std::vector<Window>& BedsideWindows()
         // The diet is posted on an admission's chart, opened from the list's in-patients.
         {"Diet",
          [](WalkTest& t) {
-             t.InsertRow(QStringLiteral("BUILD_FILE..tbCoStation"), {{"StationID", "2F"}, {"Station", "MEDICAL WARD"}});
-             t.InsertRow(QStringLiteral("BUILD_FILE..tbCoRoom"), {{"RoomID", "201"}, {"RoomClassID", "SP"}, {"StationID", "2F"}, {"RoomRate", 1800}});
-             build::AddAdmission(t.Db(), {.IdNum = kAdmission, .HospNum = WalkTest::Person(), .AdmDate = t.FixedNow().addDays(-1),
-                                          .patient = {{"RoomID", "201"}, {"AttendingDr1", "D001"}}});
+             AdmitToWard(t);
              t.InModal(
                  QStringLiteral("frmPostDiet"),
                  [](WalkTest& t) {
@@ -247,18 +265,13 @@ const std::vector<Window>& BedsideWindows()
                                              bedside::trauma::data::StoredIncident(other, WalkTest::Visit()).value());
            },
            bedside::ChangedElsewhere(QStringLiteral("incident details"))}}},
-        {"Trauma diagram marked",
-         [](WalkTest& t) { OpenDiagram(t, [](WalkTest& t) { MarkFrontView(t.Modal<frmAnatomicalDiagram>()); }); },
-         [](WalkTest& t) { t.Ui().OnModal(QStringLiteral("frmIncident"), [](QDialog& incident) { incident.reject(); }); },
-         [](WalkTest& t) { t.Ui().Answer(ui::Button::Ok); },
-         [](WalkTest& t) { t.Modal<frmAnatomicalDiagram>().cmdSave_Click(); },
-         [](WalkTest& t) { EXPECT_TRUE(t.Modal<frmAnatomicalDiagram>().Drawing->FrontViewDrawn); },
-         [](WalkTest& t) {
-             const QImage stored = bedside::trauma::DecodeView(
-                 bedside::trauma::data::StoredPicture(t.Db(), WalkTest::Visit(), bedside::trauma::kFrontView).value_or(QByteArray()));
-             EXPECT_EQ(stored.pixel(70, 20), qRgb(0, 0, 0));
-         },
-         {Control(), Revoked(modGlobals::RevokedWords().text)}},
+        MarkedDiagram("Trauma diagram marked", [](WalkTest&) {}, {Control(), Revoked(modGlobals::RevokedWords().text)}),
+        // Another workstation marks and stores the same view while this one draws: the save keeps both marks.
+        MarkedDiagram("Trauma diagram marked beside a mark stored meanwhile",
+                      [](WalkTest& t) { EXPECT_EQ(StoredFrontView(t).pixel(310, 310), qRgb(0, 0, 255)) << "the other workstation's mark"; },
+                      {{"the view marked and stored",
+                        [](WalkTest&, db::Connection& other) { StoreMarkedFrontView(other, QStringLiteral("ERNURSE2"), qRgb(0, 0, 255)); },
+                        QString()}}),
         {"Trauma diagram cleared",
          [](WalkTest& t) {
              StoreMarkedFrontView(t.Db(), QStringLiteral("ERTEST"), qRgb(255, 0, 0));

@@ -13,6 +13,7 @@
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "er_record/discharge/ERDischargeRevocation.h"
 #include "er_record/discharge/frmRevokeDischarge.h"
+#include "er_record/record/ERRecordData.h"
 #include "patients/lookups/frmListERAdmission.h"
 #include "platform/ui/GridHelpers.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
@@ -226,7 +227,12 @@ const std::vector<Window>& DischargeOrderWindows()
            QStringLiteral("Can't revoke this record. Patient is already been admitted.")},
           {"request closed",
            [](WalkTest&, db::Connection& other) { at_other::AnswerAdmissionRequest(other, WalkTest::Visit(), QStringLiteral("S")); },
-           QStringLiteral("This admission request was closed meanwhile. Nothing was revoked.")}},
+           QStringLiteral("This admission request was closed meanwhile. Nothing was revoked.")},
+          // The ER record saved at another workstation with a disposition other than "For Admission" takes the
+          // waiting request back.
+          {"request taken back by the ER record",
+           [](WalkTest&, db::Connection& other) { er_record::data::DeletePendingAdmissionRequests(other, WalkTest::Person(), WalkTest::Visit()); },
+           QStringLiteral("This admission request no longer exists. Nothing was revoked.")}},
          true},
         {"Revoke ER Discharge Record",
          [](WalkTest& t) {

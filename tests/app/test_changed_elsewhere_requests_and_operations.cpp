@@ -160,6 +160,21 @@ QString StoredRemarks(WalkTest& t)
     return t.Db().Open("SELECT ISNULL(Remarks, '') FROM STATION..tbORMasterFile WHERE IDNUM = 'R1B'").Text(0);
 }
 
+// The visit's operation record as another workstation leaves it: reset (deleted), or saved with other remarks.
+Change ORRecordReset(const QString& words)
+{
+    return {"record reset", [](WalkTest&, db::Connection& other) { other.Execute("DELETE FROM STATION..tbORMasterFile WHERE IDNUM = 'R1B'"); },
+            words};
+}
+Change ORRecordSaved(const QString& words)
+{
+    return {"record saved",
+            [](WalkTest&, db::Connection& other) {
+                other.Execute("UPDATE STATION..tbORMasterFile SET Remarks = 'FROZEN SECTION' WHERE IDNUM = 'R1B'");
+            },
+            words};
+}
+
 Change ORCleared(const QString& words)
 {
     return {"operating room cleared",
@@ -342,7 +357,11 @@ const std::vector<Window>& RequestAndOperationWindows()
          [](WalkTest& t) { t.Modal<operating_room::frmChart>().cmdOption[0]->click(); },
          [](WalkTest& t) { EXPECT_EQ(t.Modal<operating_room::frmChart>().txtRemarks->text(), "SPECIMEN TO PATHOLOGY"); },
          [](WalkTest& t) { EXPECT_EQ(StoredRemarks(t), "SPECIMEN TO PATHOLOGY"); },
-         {Control(), Revoked(modGlobals::RevokedWords().text)},
+         {Control(), Revoked(modGlobals::RevokedWords().text),
+          ORRecordSaved(QStringLiteral("The operation record was not saved.\n\nThe operation record was changed at another workstation since "
+                                       "this window opened. Nothing was saved; close the window and open the operation again.")),
+          ORRecordReset(QStringLiteral("The operation record was not saved.\n\nThe operation record was reset at another workstation since "
+                                       "this window opened. Nothing was saved."))},
          true},
         {"Operation record, Reset",
          [](WalkTest& t) { OpenSavedOperationRecord(t); },
@@ -354,9 +373,7 @@ const std::vector<Window>& RequestAndOperationWindows()
          [](WalkTest& t) { t.Modal<operating_room::frmChart>().cmdReset->click(); },
          [](WalkTest&) {},
          [](WalkTest& t) { EXPECT_EQ(t.Db().Open("SELECT COUNT(*) FROM STATION..tbORMasterFile WHERE IDNUM = 'R1B'").Int(0), 0); },
-         {Control(),
-          {"record reset", [](WalkTest&, db::Connection& other) { other.Execute("DELETE FROM STATION..tbORMasterFile WHERE IDNUM = 'R1B'"); },
-           QStringLiteral("This operation record has already been reset at another workstation.")}},
+         {Control(), ORRecordReset(QStringLiteral("This operation record has already been reset at another workstation."))},
          true},
     };
     return windows;

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <functional>
 
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderRevocation.h"
@@ -129,6 +131,63 @@ TEST_F(RevocationTest, FailureOrAChangedOrderLeavesEveryRow)
     RevokeDischargeOrder(Db(), record);
     EXPECT_THROW(RevokeDischargeOrder(Db(), record), OrderRefused) << "revoked already at another workstation";
     EXPECT_EQ(Revoked().size(), 1);
+}
+
+// What a connection is sent, in order: statements and procedures by their text and name.
+class SentInOrder : public FailingStatements {
+public:
+    explicit SentInOrder(db::Connection& hospital) : FailingStatements(hospital, QStringLiteral("\x01"), Transactions::Pass) {}
+    db::Recordset OpenStatement(const QString& sql, const db::Params& params) override
+    {
+        sent << sql;
+        return FailingStatements::OpenStatement(sql, params);
+    }
+    int ExecuteStatement(const QString& sql, const db::Params& params) override
+    {
+        sent << sql;
+        return FailingStatements::ExecuteStatement(sql, params);
+    }
+    db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
+    {
+        sent << name;
+        return FailingStatements::Call(name, args, outputs);
+    }
+    QStringList sent;
+};
+
+// The notice's procedure takes no lock on the hospital's server: every transaction that decides by the notice
+// as it stands holds the notice's rows under the update lock before it reads them, so billing cannot process
+// the order between that read and the write.
+TEST_F(RevocationTest, TheNoticeIsHeldUnderTheUpdateLockBeforeATransactionReadsIt)
+{
+    SendOrder();
+    const struct {
+        const char* what;
+        std::function<void(db::Connection&)> run;
+    } cases[] = {
+        {"the revocation", [this](db::Connection& conn) { RevokeDischargeOrder(conn, Record()); }},
+        {"the save after the revocation", [this](db::Connection& conn) {
+             DischargeOrderRecord save = Order("S");
+             save.Loaded = LoadedNow();
+             WriteDischargeOrder(conn, save);
+         }},
+        {"the send final", [this](db::Connection& conn) {
+             DischargeOrderRecord send = Order("F");
+             send.Loaded = LoadedNow();
+             WriteDischargeOrder(conn, send);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SentInOrder conn(Db());
+        c.run(conn);
+        const auto locked = std::find_if(conn.sent.cbegin(), conn.sent.cend(), [](const QString& text) {
+            return text.contains(QLatin1String("tbNurseDischargeNotice WITH (UPDLOCK, HOLDLOCK)"));
+        });
+        const auto read = std::find(conn.sent.cbegin(), conn.sent.cend(), QStringLiteral("STATION..Nurse_CheckDcrNotice"));
+        ASSERT_NE(read, conn.sent.cend()) << conn.sent.join(u'\n').toStdString();
+        EXPECT_LT(locked, read) << conn.sent.join(u'\n').toStdString();
+    }
 }
 
 // The window's validation: a failed one asks whether to go on (No ends with nothing done), while Esc in the
