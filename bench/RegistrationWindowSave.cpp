@@ -256,6 +256,9 @@ void RegistrationWindowFloor::Save(int n)
         w.All(check, {code});
 
     w.Exec("BEGIN IMMEDIATE");
+    // Looked for again inside the transaction, as any save of a new person must: two clerks may register one
+    // walk-in at once.
+    w.All(kDuplicate, {"BENCH", firstName, "CRUZ", birthDate});
     QString drawn = QString::number(Draw("HOSPNUM"));
     while (w.All(kHospNumTaken, {drawn}) > 0)
         drawn = QString::number(Draw("HOSPNUM"));

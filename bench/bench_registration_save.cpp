@@ -11,7 +11,8 @@
 // with the program's durability (synchronous=FULL), each row once, each number drawn by one statement (the
 // hospital number, like the server's procedure, passed over while a person holds it) but the slip number,
 // moved then read as the program does (an UPDATE answering its value costs SQLite a statement journal,
-// more than the read), each registration in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
+// more than the read), each registration in one transaction, which first looks, under lock, for the same
+// person registered meanwhile at another workstation (as any save of a new person must). It prints the medians (milliseconds per save), then the ratio. Then the
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
 // its own floor: every statement that save runs, one for one, as raw SQLite (RegistrationWindowFloor says
@@ -84,6 +85,9 @@ public:
     QString Save(int n)
     {
         writer_.Exec("BEGIN IMMEDIATE");
+        // The same person registered at another workstation meanwhile: what any save of a new person must look
+        // for inside its transaction, as two clerks may register one walk-in at once.
+        writer_.All(kSamePerson, {"BENCH", n, nullptr, "1990-05-17 00:00:00"});
         // A number no person has, as the server's procedure draws it: the filler's persons hold numbers the
         // counter reaches after some hundred saves, which a rerun on the same file came to.
         QString drawn = QString::number(Draw("HOSPNUM"));
@@ -130,7 +134,7 @@ public:
 
 private:
     enum { kDrawCounter, kHospNumTaken, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
-           kInsertDependent, kReadFee, kMoveSlip, kReadSlip, kInsertCharge, kInsertStationLog };
+           kInsertDependent, kReadFee, kMoveSlip, kReadSlip, kInsertCharge, kInsertStationLog, kSamePerson };
     // The columns the program writes, each row written once and each number drawn by one statement but the
     // slip number (see above).
     static constexpr const char* kStatements[] = {
@@ -161,6 +165,8 @@ private:
         "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
         "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
         "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)",
+        "SELECT TOP 1 1 FROM PATIENT_DATA..tbMaster WITH (UPDLOCK, HOLDLOCK) WHERE LastName = ? AND FirstName = ? AND MiddleName = ? "
+        "AND CONVERT(DATE, BirthDate) = CONVERT(DATE, ?)",
     };
 
     qint64 Draw(const char* counter) { return qint64(writer_.Single(kDrawCounter, {counter})); }
