@@ -444,17 +444,18 @@ modGlobals::LoadedRecord ReadRecordAsLoaded(db::Connection& conn, const QString&
 {
     const QString id = idNum.trimmed();
     const QString hosp = hospNum.trimmed();
-    const QStringList visit = QStringList{QStringLiteral("OPDStatus"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate"),
-                                          QStringLiteral("PrecautionID"), QStringLiteral("ReferredToID")} +
-                              Numbered(QStringLiteral("ServiceID")) + Numbered(QStringLiteral("DoctorID"));
-    const QStringList history = QStringList{QStringLiteral("Findings"), QStringLiteral("Medications"), QStringLiteral("ChiefComplaints"),
-                                            QStringLiteral("BriefHistory")} +
-                                Numbered(QStringLiteral("DiagnosisID")) + Numbered(QStringLiteral("ChiefComplaintID"), 3);
+    // The columns are the same at every load: made once.
+    static const QStringList visit = QStringList{QStringLiteral("OPDStatus"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate"),
+                                                 QStringLiteral("PrecautionID"), QStringLiteral("ReferredToID")} +
+                                     Numbered(QStringLiteral("ServiceID")) + Numbered(QStringLiteral("DoctorID"));
+    static const QStringList history = QStringList{QStringLiteral("Findings"), QStringLiteral("Medications"), QStringLiteral("ChiefComplaints"),
+                                                   QStringLiteral("BriefHistory")} +
+                                       Numbered(QStringLiteral("DiagnosisID")) + Numbered(QStringLiteral("ChiefComplaintID"), 3);
     // The ER number is never rewritten; it is read here because the window shows it from this row.
-    const QStringList master = QStringList{QStringLiteral("ERNum"), QStringLiteral("DcrDate"), QStringLiteral("ERClassification"), QStringLiteral("ReasonofReferral"),
-                                           QStringLiteral("ReferredTo"), QStringLiteral("DischargeRemarks"), QStringLiteral("DischargeCondition"),
-                                           QStringLiteral("DateTimeTransferred")} +
-                               Numbered(QStringLiteral("ERClassID"));
+    static const QStringList master = QStringList{QStringLiteral("ERNum"), QStringLiteral("DcrDate"), QStringLiteral("ERClassification"),
+                                                  QStringLiteral("ReasonofReferral"), QStringLiteral("ReferredTo"), QStringLiteral("DischargeRemarks"),
+                                                  QStringLiteral("DischargeCondition"), QStringLiteral("DateTimeTransferred")} +
+                                      Numbered(QStringLiteral("ERClassID"));
     return modGlobals::ReadLoadedRecord(
         conn, {{kVisitTable, QStringLiteral("IDNum = ? AND HospNum = ?"), {id, hosp}, visit, {}, {}, true},
                {kHistoryTable, QStringLiteral("IDNum = ?"), {id}, history, {}, {}, true},

@@ -110,26 +110,47 @@ LoadedRows LoadedRows::Shown(const QString& table, const QString& where, const Q
     return part;
 }
 
-QString LockedRead(db::Connection& conn, const LoadedRows& part)
-{
-    if (part.counted)
-        return QStringLiteral("SELECT COUNT(*) AS LoggedRows FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2").arg(part.table, part.where);
-    // Made once per connection and part: which columns the file keeps cannot change while it lives.
-    static const char madeKey = 0;
-    QHash<QString, QString>& made = conn.Catalogue().MadeBy<QHash<QString, QString>>(&madeKey, [] { return QHash<QString, QString>{}; });
-    const QString key = part.table + u'\x1f' + part.where + u'\x1f' + part.columns.join(u'\x1f');
-    if (const auto found = made.constFind(key); found != made.constEnd())
-        return *found;
-    const QStringList columns = part.columns.isEmpty() ? QStringList{QStringLiteral("*")} : ReadColumns(conn, part);
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE %3")
-                                  .arg(columns.isEmpty() ? QStringLiteral("NULL AS Nothing") : columns.join(QStringLiteral(", ")), part.table, part.where);
-    made.insert(key, statement);
-    return statement;
-}
-
 namespace {
 
 using KeptColumns = QList<std::pair<int, QString>>;
+
+// How a part is read: its statement, and the columns its rows keep by their place, named in capitals (known
+// after the first read). Made once per connection and part: which columns the file keeps cannot change while
+// it lives.
+struct ReadShape {
+    QString statement;
+    std::optional<KeptColumns> kept;
+};
+
+QHash<QString, ReadShape>& Shapes(db::Connection& conn)
+{
+    static const char madeKey = 0;
+    return conn.Catalogue().MadeBy<QHash<QString, ReadShape>>(&madeKey, [] { return QHash<QString, ReadShape>{}; });
+}
+
+QString ShapeKey(const LoadedRows& part)
+{
+    return part.table + u'\x1f' + part.where + u'\x1f' + part.columns.join(u'\x1f') + u'\x1e' + part.leftOut.join(u'\x1f') +
+           (part.counted ? QStringLiteral("\x1e#") : QString());
+}
+
+ReadShape ShapeOf(db::Connection& conn, const LoadedRows& part, const QString& key)
+{
+    QHash<QString, ReadShape>& shapes = Shapes(conn);
+    if (const auto found = shapes.constFind(key); found != shapes.constEnd())
+        return *found;
+    QString statement;
+    if (part.counted) {
+        statement = QStringLiteral("SELECT COUNT(*) AS LoggedRows FROM %1 WITH (UPDLOCK, HOLDLOCK) WHERE %2").arg(part.table, part.where);
+    } else {
+        const QStringList columns = part.columns.isEmpty() ? QStringList{QStringLiteral("*")} : ReadColumns(conn, part);
+        statement = QStringLiteral("SELECT %1 FROM %2 WITH (UPDLOCK, HOLDLOCK) WHERE %3")
+                        .arg(columns.isEmpty() ? QStringLiteral("NULL AS Nothing") : columns.join(QStringLiteral(", ")), part.table, part.where);
+    }
+    const ReadShape shape{statement, std::nullopt};
+    shapes.insert(key, shape);
+    return shape;
+}
 
 // In the order of their names, so that a row's map is built by adding each column at its end.
 void SortByName(KeptColumns& kept)
@@ -147,15 +168,11 @@ QVariantMap RowOf(const KeptColumns& kept, ValueAt&& valueAt)
     return row;
 }
 
-// The columns a read of a part keeps, by their place, named in capitals: the same at every read of one
-// statement, so worked out once per connection.
-KeptColumns KeptOf(db::Connection& conn, const QString& statement, const LoadedRows& part, const db::Recordset& rs)
+// The columns a read of the part keeps, worked out from its first read and kept with its shape.
+KeptColumns KeptOf(db::Connection& conn, const LoadedRows& part, const QString& key, const ReadShape& shape, const db::Recordset& rs)
 {
-    static const char madeKey = 0;
-    QHash<QString, KeptColumns>& made = conn.Catalogue().MadeBy<QHash<QString, KeptColumns>>(&madeKey, [] { return QHash<QString, KeptColumns>{}; });
-    const QString key = statement + u'\x1e' + part.leftOut.join(u'\x1f');
-    if (const auto found = made.constFind(key); found != made.constEnd())
-        return *found;
+    if (shape.kept)
+        return *shape.kept;
     QStringList leftOut;
     for (const QString& column : part.leftOut)
         leftOut << Upper(column);
@@ -166,11 +183,16 @@ KeptColumns KeptOf(db::Connection& conn, const QString& statement, const LoadedR
             kept.append({i, column});
     }
     SortByName(kept);
-    made.insert(key, kept);
+    Shapes(conn)[key].kept = kept;
     return kept;
 }
 
 }  // namespace
+
+QString LockedRead(db::Connection& conn, const LoadedRows& part)
+{
+    return ShapeOf(conn, part, ShapeKey(part)).statement;
+}
 
 WrittenRows::WrittenRows(db::Connection& conn, const LoadedRows& part)
 {
@@ -220,9 +242,10 @@ bool ReadsAsExpected(db::Recordset& rs, const KeptColumns& kept, const QList<QVa
 // expected rows.
 std::optional<QList<QVariantMap>> RowsUnlessAsExpected(db::Connection& conn, const LoadedRows& part, const QList<QVariantMap>* expected)
 {
-    const QString statement = LockedRead(conn, part);
-    db::Recordset rs = conn.Open(statement, part.key);
-    const KeptColumns kept = KeptOf(conn, statement, part, rs);
+    const QString key = ShapeKey(part);
+    const ReadShape shape = ShapeOf(conn, part, key);
+    db::Recordset rs = conn.Open(shape.statement, part.key);
+    const KeptColumns kept = KeptOf(conn, part, key, shape, rs);
     if (expected) {
         if (ReadsAsExpected(rs, kept, *expected))
             return std::nullopt;
