@@ -62,15 +62,6 @@ void DeleteMedications(db::Connection& conn, const QString& idNum)
     conn.Execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeMedications WHERE IDNum = ?"), {idNum});
 }
 
-void InsertStoredMedication(db::Connection& conn, const QString& idNum, const QVariantMap& row)
-{
-    const auto value = [&row](const char* column) { return row.value(QLatin1String(column)); };
-    conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeMedications (Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, "
-                                "Transdate, UserID, IDNum, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {value("DRUG"), value("DOSE"), value("FREQUENCY"), value("DURATION"), value("TIMEA"), value("TIMEB"), value("TIMEC"),
-                  value("TRANSDATE"), value("USERID"), idNum, value("REMARKS")});
-}
-
 QVariantList MedicineValues(const MedicineRow& row, const QString& user, const QDateTime& enteredAt)
 {
     return {row.Drug, row.Dose, row.Frequency, row.Duration, row.TimeA, row.TimeB, row.TimeC, row.Remarks, enteredAt, user};
@@ -81,6 +72,14 @@ void InsertMedication(db::Connection& conn, const QString& idNum, const QVariant
     conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeMedications (Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, "
                                 "Remarks, Transdate, UserID, IDNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  values + QVariantList{idNum});
+}
+
+void InsertStoredMedication(db::Connection& conn, const QString& idNum, const QVariantMap& row)
+{
+    QVariantList values;
+    for (const QString& column : MedicineRows(idNum).columns)
+        values << row.value(column.toUpper());
+    InsertMedication(conn, idNum, values);
 }
 
 }  // namespace discharge_instructions::data

@@ -312,14 +312,6 @@ QStringList Numbered(const QString& column, int count = 5)
 
 }  // namespace
 
-QString LoadedDisposition(const modGlobals::LoadedRecord& loaded)
-{
-    for (const modGlobals::LoadedRows& part : loaded.parts)
-        if (part.table == QLatin1String("PATIENT_DATA..tbOutPatient") && !part.rows.isEmpty())
-            return part.rows.first().value(QStringLiteral("OPDSTATUS")).toString().trimmed();
-    return {};
-}
-
 namespace {
 
 const QString kVisitTable = QStringLiteral("PATIENT_DATA..tbOutPatient");
@@ -354,6 +346,12 @@ Answer FromLoaded(const modGlobals::LoadedRecord& loaded, const QString& table, 
 }
 
 }  // namespace
+
+QString LoadedDisposition(const modGlobals::LoadedRecord& loaded)
+{
+    const modGlobals::LoadedRows* visit = ReadPart(loaded, kVisitTable);
+    return visit && !visit->rows.isEmpty() ? Text(visit->rows.first(), "OPDStatus").trimmed() : QString();
+}
 
 std::optional<QString> DischargeRemarks(db::Connection& conn, const modGlobals::LoadedRecord& loaded, const QString& hospNum,
                                         const QString& idNum)
