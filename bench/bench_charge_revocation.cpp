@@ -11,6 +11,9 @@
 //    writes them (RevokeLinesTogether: verification, stock-card reversal, billing adjustment or charge
 //    update, log row), against the same statements for the same kind of rows of visit B written by
 //    prepared statements on a handle of its own in one transaction;
+//  - each revocation starting from an empty write-ahead log, copied back untimed on a handle of its own: a
+//    revocation of 200 lines writes a good part of what the log takes before SQLite copies it back, so the
+//    copy otherwise fell on whichever side crossed the mark and that side paid for the other's pages too;
 //  - the growth: the same revocation of 200 lines for a visit holding only the lines the rounds revoke, and
 //    for one holding 10,000 more lines of the same items, in turn; and the long history's revocation against
 //    its ceiling of 0.1 s.
@@ -42,7 +45,7 @@
 
 namespace {
 
-const int kRounds = bench::Times(5);
+const int kRounds = bench::Times(9);  // the first finds the visit's pages cold: the median stands on the warm ones
 constexpr int kListRepeats = 5;
 const int kVisits = bench::Rows(100, 2);
 const int kLinesPerKind = bench::Rows(1000);  // per visit: this many services and as many drugs
@@ -207,6 +210,8 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     bench::RawSqlite rawList(path);
     RawRevocation rawRevocation(path);
+    bench::RawWriter logKeeper(path);
+    const auto startFromAnEmptyLog = [&] { logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)"); };
     const QString listStatement = server::ListAllERChargesStatement(QStringLiteral("BILLING..tbBillOPDailyOut"));
 
     const auto context = [&](const QString& idNum) {
@@ -230,7 +235,9 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round) {
         const int first = round * kRevokedPerKind;
         const QList<charges::RevocationLine> lines = Lines(first, kRevokedPerKind);
+        startFromAnEmptyLog();
         revokeTimes.push_back(Milliseconds([&] { charges::RevokeLinesTogether(*conn, lines, context(kVisitA)); }));
+        startFromAnEmptyLog();
         rawRevokeTimes.push_back(Milliseconds([&] { rawRevocation.Run(kVisitB, lines); }));
     }
     if (rows != rawRows || rawRows != 2 * kLinesPerKind)
@@ -245,6 +252,7 @@ int main(int argc, char** argv)
     int shortRounds = 0, longRounds = 0;
     const auto revokeRound = [&](const QString& idNum, int& round) {
         const QList<charges::RevocationLine> lines = Lines(round++ * kRevokedPerKind, kRevokedPerKind);
+        startFromAnEmptyLog();
         return Milliseconds([&] { charges::RevokeLinesTogether(*conn, lines, context(idNum)); });
     };
     const double longRevoke =
