@@ -165,7 +165,7 @@ namespace {
 enum FloorStatement {
     kDuplicate, kClock, kCivilStatus, kNationality, kReligion, kZipCode, kService, kDoctor, kChiefComplaint,
     kDrawCounter, kHospNumTaken, kTown, kInsertMaster, kPatientType, kInsertVisit, kInsertHistory, kInsertERMaster,
-    kOtherInfo, kPhilhealth, kDeleteDependents, kInsertDependent, kNewerColumns, kExtraMaster2, kExtraMaster,
+    kInsertMaster2, kOtherInfo, kPhilhealth, kDeleteDependents, kInsertDependent, kNewerColumns, kExtraMaster2, kExtraMaster,
     kExtraVisit, kExtraEmergencyLevel, kExtraMedications, kExtraVitals, kExtraPwd, kFee, kMoveSlip, kReadSlip, kSlipUsed,
     kInsertCharge, kStationLog
 };
@@ -201,6 +201,7 @@ constexpr const char* kFloorStatements[] = {
     "SepsisRR, SepsisPR, SepsisTemp, SepsisSBP, SepsisDBP, IsSepticShock) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
     "INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification) VALUES (?, ?, ?, ?)",
+    "INSERT INTO PATIENT_DATA..tbMaster2 (HospNum) VALUES (?)",
     "UPDATE PATIENT_DATA..tbMaster SET CellNum = ?, Email = ?, Position = ?, EmploymentType = ?, EmploymentLocation = ?, "
     "EmployerFax = ?, EmployerEmail = ?, SpouseEMPName = ?, SpouseEMPAddress = ?, SpouseEMPTelNum = ?, SpouseEMPFax = ?, "
     "SpouseEmail = ?, Insurance = ?, Household = ? WHERE HospNum = ?",
@@ -276,6 +277,8 @@ void RegistrationWindowFloor::Save(int n)
     w.Run(kInsertHistory, {idNum, hospNum, "120/80", "37.5", "55", "ABDOMINAL PAIN", "D", "4", "CC03", none, none, "80", "18", "160",
                            "0", "0", "0", "0", "0", "0"});
     w.Run(kInsertERMaster, {idNum, hospNum, erNum, "W"});
+    // The person's further row, made with a new person: the PhilHealth answer and the religion go into it.
+    w.Run(kInsertMaster2, {hospNum});
     w.Run(kOtherInfo, {none, none, none, "0", none, none, none, none, none, none, none, none, none, none, hospNum});
     w.Run(kPhilhealth, {nullptr, hospNum});
     w.Run(kDeleteDependents, {hospNum});

@@ -46,7 +46,7 @@ private:
 // read by the birth-date check and the seven catalogue look-ups of the validation; then, in one
 // transaction, the person's number drawn (passed over while a person holds it) and the zip code's town
 // read, the person's row, the admission and ER numbers, the clock read for the ER log file, the patient
-// type's look-up, the visit's three rows, the person's other data, the dependents, the guard on the two
+// type's look-up, the visit's three rows, the person's further row (tbMaster2), the person's other data, the dependents, the guard on the two
 // newer columns and the seven extras, the ER fee's price, slip number (drawn, then checked unused) and
 // line; after the commit the station log's row, on its own. The slip number is drawn as the program draws
 // it, the counter moved and then read: an UPDATE that answered the value would cost SQLite a statement

@@ -7,11 +7,12 @@
 // rounds of twenty saves each, it times the save's transaction as the registration window runs it (a new
 // person through the patient component, the admission and ER numbers, the visit's three rows, the
 // person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
-// the same rows and the fee's price look-up, written by prepared statements on a SQLite handle of its own
+// the same rows (the person's further row in tbMaster2 among them, which the registration's procedure makes
+// with a new person) and the fee's price look-up, written by prepared statements on a SQLite handle of its own
 // with the program's durability (synchronous=FULL), each row once, each number drawn by one statement (the
 // hospital number, like the server's procedure, passed over while a person holds it) but the slip number,
-// moved then read as the program does (an UPDATE answering its value costs SQLite a statement journal,
-// more than the read), each registration in one transaction, which first looks, under lock, for the same
+// moved then read and looked for among the slips in use as the program does (an UPDATE answering its value
+// costs SQLite a statement journal, more than the read), each registration in one transaction, which first looks, under lock, for the same
 // person registered meanwhile at another workstation (as any save of a new person must). It prints the medians (milliseconds per save), then the ratio. Then the
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
@@ -113,11 +114,14 @@ public:
             history.push_back(nullptr);
         writer_.Run(kInsertHistory, history);
         writer_.Run(kInsertRegister, {idNum, hospNum, erNum, "W"});
+        // The person's further row, which the registration's procedure makes with a person new to the file.
+        writer_.Run(kInsertMaster2, {hospNum});
         writer_.Run(kDeleteDependents, {hospNum});
         writer_.Run(kInsertDependent, {hospNum, "CHILD", "2015-02-03 00:00:00"});
         const double price = writer_.Single(kReadFee, {"ER", "5914"});
         writer_.Run(kMoveSlip, {});
         const bench::Utf8 slip = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadSlip, {})));
+        writer_.All(kSlipUsed, {slip, slip, slip});
         writer_.Run(kInsertCharge, {idNum, slip, "ER", "5914", price, "2026-12-14 09:00:00", "BENCH"});
         writer_.Exec("COMMIT");
         return visit;
@@ -134,7 +138,7 @@ public:
 
 private:
     enum { kDrawCounter, kHospNumTaken, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
-           kInsertDependent, kReadFee, kMoveSlip, kReadSlip, kInsertCharge, kInsertStationLog, kSamePerson };
+           kInsertDependent, kReadFee, kMoveSlip, kReadSlip, kInsertCharge, kInsertStationLog, kSamePerson, kInsertMaster2, kSlipUsed };
     // The columns the program writes, each row written once and each number drawn by one statement but the
     // slip number (see above).
     static constexpr const char* kStatements[] = {
@@ -167,6 +171,9 @@ private:
         "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)",
         "SELECT TOP 1 1 FROM PATIENT_DATA..tbMaster WITH (UPDLOCK, HOLDLOCK) WHERE LastName = ? AND FirstName = ? AND MiddleName = ? "
         "AND CONVERT(DATE, BirthDate) = CONVERT(DATE, ?)",
+        "INSERT INTO PATIENT_DATA..tbMaster2 (HospNum) VALUES (?)",
+        "SELECT RefNum FROM BILLING..tbBillDailyBill WHERE RefNum = ? UNION ALL SELECT RefNum FROM BILLING..tbBillOPDailyOut "
+        "WHERE RefNum = ? UNION ALL SELECT RefNum FROM INVENTORY..tbInvStockcard WHERE RefNum = ?",
     };
 
     qint64 Draw(const char* counter) { return qint64(writer_.Single(kDrawCounter, {counter})); }
