@@ -134,12 +134,22 @@ QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, Q
     // answers are kept with the connection's other catalogue answers: a save's boxes and every log line ask.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     static const char lengthsKey = 0;
+    static const char lengthsBySpellingKey = 0;
+    using Spelling = std::pair<QString, QString>;
     QHash<QString, QVariant>& known = conn.Catalogue().MadeBy<QHash<QString, QVariant>>(&lengthsKey, [] { return QHash<QString, QVariant>{}; });
+    // The same answers by the names as the program writes them: a save asks of the same boxes' columns at
+    // every click, and one look-up of the names costs less than working out their key again.
+    QHash<Spelling, QVariant>& bySpelling =
+        conn.Catalogue().MadeBy<QHash<Spelling, QVariant>>(&lengthsBySpellingKey, [] { return QHash<Spelling, QVariant>{}; });
     QList<QVariant> lengths(columns.size());
     QStringList keys(columns.size());
     QStringList databases;
     QHash<QString, QList<int>> asked;  // by database, the places of its columns not known yet
     for (int k = 0; k < columns.size(); ++k) {
+        if (const auto spelt = bySpelling.constFind(columns[k]); spelt != bySpelling.constEnd()) {
+            lengths[k] = *spelt;
+            continue;
+        }
         const QString table = TableKey(columns[k].first);
         const QString database = table.section(QLatin1String(".."), 0, 0);
         if (!table.contains(QLatin1String("..")) || !plainName.match(database).hasMatch())
@@ -147,6 +157,7 @@ QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, Q
         keys[k] = database + u'|' + table.section(QLatin1String(".."), 1) + u'|' + columns[k].second.trimmed().toUpper();
         if (const auto found = known.constFind(keys[k]); found != known.constEnd()) {
             lengths[k] = *found;
+            bySpelling.insert(columns[k], *found);
             continue;
         }
         if (!asked.contains(database))
@@ -174,6 +185,7 @@ QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, Q
         for (const int k : asked.value(database)) {
             lengths[k] = found.value(keys[k]);
             known.insert(keys[k], lengths[k]);
+            bySpelling.insert(columns[k], lengths[k]);
         }
     return lengths;
 }

@@ -52,6 +52,9 @@ TEST_F(SavedBoxesTest, TheFirstBoxTheServerCouldNotKeepIsNamed)
         {"a national text one character over", {Box("Name", "Wide", "abcdef")}, "Name: at most 5 characters."},
         {"the table spelt with its owner", {{QStringLiteral("Name"), QStringLiteral("STATION.dbo.tbBoxProbe"), QStringLiteral("Wide"), "abcdef"}},
          "Name: at most 5 characters."},
+        // Asked again in other letters, after the first spelling's answer was kept: still the same column.
+        {"the same column spelt in other letters", {{QStringLiteral("Code"), QStringLiteral("station..TBBOXPROBE"), QStringLiteral(" short"), "abcd"}},
+         "Code: at most 3 characters."},
         {"a text of no limit", {Box("Note", "Note", QString(9000, u'x')), Box("Old Note", "Old", QString(9000, u'x'))}, {}},
         {"a column the server does not have holds its box to nothing",
          {Box("Code", "NoSuchColumn", "abcd"), {QStringLiteral("Remarks"), QStringLiteral("STATION..tbNoSuchTable"), QStringLiteral("Remarks"), "abcd"}},
