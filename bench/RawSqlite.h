@@ -278,6 +278,17 @@ public:
         sqlite3_reset(statement);
         return value;
     }
+    // The first column of the one row the statement answers, as text; empty when it answers none.
+    QByteArray Text(int index, Values values)
+    {
+        sqlite3_stmt* statement = Bind(index, values.begin(), values.size());
+        ++statementsRun_;
+        QByteArray text;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            text = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_bytes(statement, 0));
+        sqlite3_reset(statement);
+        return text;
+    }
     // Steps through every row the statement answers, reading each column as text (a byte array as bytes);
     // answers the row count.
     int All(int index, Values values)

@@ -9,9 +9,12 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextStream>
+#include <utility>
 
+#include "components/login/AccessCodeCipher.h"
 #include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
+#include "platform/server/AccessCodes.h"
 #include "platform/ui/Script.h"
 #include "registration/window/frmRegister.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -20,6 +23,7 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
+#include "session/shared/access/SignInCheck.h"
 
 namespace bench {
 
@@ -27,6 +31,12 @@ namespace {
 
 const QString kClerk = QStringLiteral("ERNURSE");  // the demo hospital's nurse
 const QString kClerkAccessCode = QStringLiteral("demo2026");
+
+// The shipped settings, whose access-code key the embedded demo hospital's users are kept for.
+Quorix_User::LoginSettings ShippedLoginSettings()
+{
+    return Quorix_User::LoginSettings::Load(QStringLiteral(ER_SOURCE_DIR "/app/LoginSettings.ini"));
+}
 
 QTextStream& Err()
 {
@@ -55,8 +65,7 @@ RegistrationWindowSave::RegistrationWindowSave(db::Connection& conn, const QStri
     session::ProgramState& app = session::App();
     app.frame.ProgramFolder = folder;
     // The shipped settings' access-code key, so that the clerk's code typed at the save is checked as at a workstation.
-    auto user = std::make_shared<Quorix_User::clsCurrentuser>(
-        Quorix_User::LoginSettings::Load(QStringLiteral(ER_SOURCE_DIR "/app/LoginSettings.ini")));
+    auto user = std::make_shared<Quorix_User::clsCurrentuser>(ShippedLoginSettings());
     user->UseConnection(conn);
     app.session.connection = &conn;
     app.session.CurrentUser = user;
@@ -167,7 +176,7 @@ enum FloorStatement {
     kDrawCounter, kHospNumTaken, kTown, kInsertMaster, kPatientType, kInsertVisit, kInsertHistory, kInsertERMaster,
     kInsertMaster2, kOtherInfo, kPhilhealth, kDeleteDependents, kInsertDependent, kNewerColumns, kExtraMaster2, kExtraMaster,
     kExtraVisit, kExtraEmergencyLevel, kExtraMedications, kExtraVitals, kExtraPwd, kFee, kMoveSlip, kReadSlip, kSlipUsed,
-    kInsertCharge, kStationLog
+    kInsertCharge, kStationLog, kSigner
 };
 
 // In the order of FloorStatement.
@@ -226,13 +235,21 @@ constexpr const char* kFloorStatements[] = {
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
     "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
     "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)",
+    "SELECT AccessCodeHash, LastName, FirstName, MiddleName FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ? AND OriginalDepartment = ?",
 };
 
 }  // namespace
 
 RegistrationWindowFloor::RegistrationWindowFloor(const QString& path)
-    : run_(QString::number(QDateTime::currentMSecsSinceEpoch(), 36).toUpper()), writer_(path, kFloorStatements)
+    : run_(QString::number(QDateTime::currentMSecsSinceEpoch(), 36).toUpper()),
+      writer_(path, kFloorStatements),
+      enciphered_(components::EncipheredAccessCode(ShippedLoginSettings().accessCode, kClerkAccessCode))
 {
+}
+
+double RegistrationWindowFloor::TakeSignMilliseconds()
+{
+    return double(std::exchange(signNs_, 0)) / 1e6;
 }
 
 qint64 RegistrationWindowFloor::Draw(const char* counter)
@@ -255,6 +272,16 @@ void RegistrationWindowFloor::Save(int n)
              {kCivilStatus, "1"}, {kNationality, "FIL"}, {kReligion, "RC"}, {kZipCode, "1000"}, {kService, "IM"},
              {kDoctor, "D001"}, {kChiefComplaint, "CC03"}})
         w.All(check, {code});
+
+    // The clerk's signing, as the server checks it: her row read, her access code's key derived and compared.
+    // Timed apart, as the window's is: neither side counts the derivation, and both go on from where it
+    // leaves the processor.
+    QElapsedTimer sign;
+    sign.start();
+    const Utf8 department = modGlobals::ERDepartmentCode;
+    if (!server::AccessCodeMatches(enciphered_, QString::fromUtf8(w.Text(kSigner, {"ERNURSE", department}))))
+        qFatal("the floor's clerk was refused");
+    signNs_ += sign.nsecsElapsed();
 
     w.Exec("BEGIN IMMEDIATE");
     // Looked for again inside the transaction, as any save of a new person must: two clerks may register one

@@ -29,7 +29,7 @@ public:
     // Clicks Save on the typed window; false (with the reason on standard error) when it did not save.
     bool Save();
     // How long the last save's signing took: the clerk's user ID and access code typed into the validation and
-    // OK pressed, the server checking the code by its key derivation. A floor has no such check.
+    // OK pressed, the server checking the code by its key derivation.
     double LastSignMilliseconds() const { return double(signNs_) / 1e6; }
 
 private:
@@ -43,7 +43,9 @@ private:
 // The floor of that whole save: every statement the window's save runs on the embedded server, one for
 // one, as raw SQLite on a handle of its own (each translated and prepared once, the program's durability),
 // with the values the window writes: before the transaction the duplicate-person query, the server's clock
-// read by the birth-date check and the seven catalogue look-ups of the validation; then, in one
+// read by the birth-date check and the seven catalogue look-ups of the validation, and the clerk's signing as
+// the server checks it (her row read, her access code's key derived and compared; timed apart, as the
+// window's is, so that both sides go on from where the derivation leaves the processor); then, in one
 // transaction, the person's number drawn (passed over while a person holds it) and the zip code's town
 // read, the person's row, the admission and ER numbers, the clock read for the ER log file, the patient
 // type's look-up, the visit's three rows, the person's further row (tbMaster2), the person's other data, the dependents, the guard on the two
@@ -58,12 +60,16 @@ public:
     void Save(int n);
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
     quint64 StatementsRun() const { return writer_.StatementsRun(); }
+    // How long the signings since the last call took, in all (the clerk's row read and her code checked).
+    double TakeSignMilliseconds();
 
 private:
     qint64 Draw(const char* counter);
 
     QString run_;
     RawWriter writer_;
+    QString enciphered_;  // the clerk's access code as the validation sends it
+    qint64 signNs_ = 0;
 };
 
 }  // namespace bench

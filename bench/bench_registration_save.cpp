@@ -17,7 +17,8 @@
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
 // its own floor: every statement that save runs, one for one, as raw SQLite (RegistrationWindowFloor says
-// which); the statements of one save of each are counted first. For comparison with earlier runs it also
+// which; the clerk's signing, which the server checks by a deliberately slow key derivation, is run on both
+// sides and timed apart); the statements of one save of each are counted first. For comparison with earlier runs it also
 // prints the whole save against the transaction's floor alone and with the station log's row. Build it in
 // Release.
 #include <sqlite3.h>
@@ -193,7 +194,8 @@ double MillisecondsPerSave(Save&& save, int& next)
 
 // The window's saves one by one, each typed in first (the typing is not timed), and the clerk's signing at
 // each timed apart from it: the server checks her access code by its deliberately slow key derivation, about
-// the whole of the window's save, which no floor does. Answers the save's mean and the signing's.
+// the whole of the window's save (the floor runs the same check, timed apart too, so that both sides go on
+// from where it leaves the processor). Answers the save's mean and the signing's.
 std::pair<double, double> MillisecondsPerWindowSave(bench::RegistrationWindowSave& window, int& next)
 {
     double signing = 0;
@@ -259,8 +261,9 @@ int main(int argc, char** argv)
     bench::PrintStatementCounts(QStringLiteral("statements of the window's whole save (the embedded server's savepoints included)"),
                                 [&] { window.Save(); }, [&] { wholeFloor.Save(next++); },
                                 [&] { return wholeFloor.StatementsRun(); }, bench::kNoCeiling);
+    wholeFloor.TakeSignMilliseconds();
     bench::RawWriter logKeeper(path);
-    std::vector<double> program, signing, whole, floor, floorWithLog;
+    std::vector<double> program, signing, whole, floorSigning, floor, floorWithLog;
     for (int round = 0; round < kRounds; ++round) {
         // Each side starts from an empty write-ahead log, so that none pays for copying another's pages back.
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
@@ -268,7 +271,10 @@ int main(int argc, char** argv)
         program.push_back(save);
         signing.push_back(sign);
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
-        whole.push_back(MillisecondsPerSave([&](int n) { wholeFloor.Save(n); }, next));
+        // The floor's signing is timed apart as the window's is.
+        const double wholeWithSigning = MillisecondsPerSave([&](int n) { wholeFloor.Save(n); }, next);
+        floorSigning.push_back(wholeFloor.TakeSignMilliseconds() / kSaves);
+        whole.push_back(wholeWithSigning - floorSigning.back());
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
         floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
         logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
@@ -277,6 +283,8 @@ int main(int argc, char** argv)
     Out() << QStringLiteral("the clerk's signing at the save, timed apart from it (her access code checked by the server's key "
                             "derivation): %1 ms\n")
                  .arg(Median(signing), 0, 'f', 3);
+    Out() << QStringLiteral("the floor's signing (the same check through SQLite's interface), timed apart as well: %1 ms\n")
+                 .arg(Median(floorSigning), 0, 'f', 3);
     bench::PrintRatio(QStringLiteral("the window's whole registration save but the signing, synchronous=FULL"), Median(program),
                       QStringLiteral("raw SQLite of its every statement (validation look-ups, duplicate check, clock reads, "
                                      "the registration with its extras, the station log's row after the commit)"),
